@@ -1,0 +1,42 @@
+# The kinds of target in this project. Each is made of all the sources below one folder.
+
+function(zarvane_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# zarvane_library(<name> <folder> <libraries it stands on>...)
+function(zarvane_library name folder)
+    zarvane_sources(sources ${folder})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources} ${CMAKE_CURRENT_LIST_FILE})
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# zarvane_program(<NAME> <folder> <libraries>...) builds bin/<NAME> from <folder>/main.cpp. The folder's
+# other sources become the library <NAME>_parts, which tests can link.
+function(zarvane_program name folder)
+    zarvane_library(${name}_parts ${folder} ${ARGN})
+    add_executable(${name} ${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${name}_parts)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
+# zarvane_tests(<folder> LINKS <libraries>... [NEEDS <programs and data that the tests run on>...])
+function(zarvane_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;NEEDS")
+    string(REPLACE "/" "_" name ${folder}_tests)
+    zarvane_sources(sources ${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS} test_support GTest::gmock_main)
+    if(arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+    gtest_discover_tests(${name} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES)
+endfunction()

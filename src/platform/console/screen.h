@@ -1,0 +1,57 @@
+// A grid of coloured code-page-437 cells in memory, with a cursor and a scrolling window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+struct Cell {
+    char Glyph = ' ';
+    std::uint8_t Attribute = 7;  // bits 0-3 text colour, 4-6 background, 7 blink
+
+    bool operator==(const Cell&) const = default;
+};
+
+struct Point {
+    int X = 1, Y = 1;
+};
+
+class Screen {
+public:
+    explicit Screen(int columns = 80, int rows = 25);
+
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+
+    // Whole-screen positions. Cells outside the screen read as blank and ignore writes.
+    Cell At(int x, int y) const;
+    void Put(int x, int y, Cell cell);
+    Point Cursor() const { return cursor_; }
+    /// A row without its trailing blanks.
+    std::string RowText(int y) const;
+
+    // Teletype output, at positions within the window.
+    void Window(int left, int top, int right, int bottom);
+    void GotoXY(int x, int y);
+    Point Where() const { return {cursor_.X - first_.X + 1, cursor_.Y - first_.Y + 1}; }
+    void Write(std::string_view text);
+    void ClrEol();
+    void ClrScr();
+
+    std::uint8_t Attribute = 7;  // of what is written next
+    bool CursorVisible = true;
+
+private:
+    void LineFeed();
+    void ClearRow(int y, int fromX);
+
+    int columns_, rows_;
+    std::vector<Cell> cells_;
+    Point first_, last_;  // the window's corners
+    Point cursor_;
+};
+
+}  // namespace console

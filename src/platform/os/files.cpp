@@ -1,0 +1,257 @@
+#include "platform/os/files.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "platform/os/process.h"
+
+namespace os {
+namespace {
+
+namespace fs = std::filesystem;
+
+FaultSource faultSource;
+
+int InjectedFault(std::string_view name) { return faultSource ? faultSource(name) : 0; }
+
+int ErrorOf(int result) { return result == 0 ? 0 : errno; }
+
+mode_t ModeOf(Privacy privacy) { return privacy == Privacy::Private ? 0660 : 0666; }
+
+bool Exists(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+std::vector<std::string> NamesBeginning(const fs::path& directory, const std::string& prefix) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(directory.empty() ? "." : directory, error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::string name = entry->path().filename();
+        if (strncasecmp(name.c_str(), prefix.c_str(), prefix.size()) == 0) names.push_back(std::move(name));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// Writes at the offset, or where the descriptor stands when there is none. Returns the error number.
+int WriteAll(std::string_view name, int descriptor, std::optional<std::int64_t> offset,
+             std::string_view bytes) {
+    if (const int fault = InjectedFault(name)) return fault;
+    while (!bytes.empty()) {
+        const ssize_t written = offset ? pwrite(descriptor, bytes.data(), bytes.size(), *offset)
+                                       : write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        bytes.remove_prefix(written);
+        if (offset) *offset += written;
+    }
+    return 0;
+}
+
+int SyncDescriptor(std::string_view name, int descriptor) {
+    const int fault = InjectedFault(name);
+    return fault ? fault : ErrorOf(fsync(descriptor));
+}
+
+/// Returns the error number.
+int ReadWhole(std::string_view name, std::string& content) {
+    const int descriptor = open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    char block[16384];
+    ssize_t count = 0;
+    while ((count = read(descriptor, block, sizeof block)) > 0) content.append(block, count);
+    const int error = count < 0 ? errno : 0;
+    close(descriptor);
+    return error;
+}
+
+/// Writes the content to disk beside `path`, with the rights of the file there, and returns its name.
+std::string WriteTemporary(const fs::path& path, std::string_view content, Privacy privacy) {
+    // The leading dot keeps it out of every search by prefix.
+    std::string temporary =
+        path.parent_path() / ("." + path.filename().string() + "." + std::to_string(getpid()) + ".tmp");
+    unlink(temporary.c_str());
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ModeOf(privacy));
+    if (descriptor < 0) FailOnFile(path.native(), errno);
+    if (struct stat old{}; stat(path.c_str(), &old) == 0) {
+        // Only root may hand a file to its old owner; anyone else keeps at least the group.
+        [[maybe_unused]] const bool kept =
+            fchown(descriptor, old.st_uid, old.st_gid) == 0 || fchown(descriptor, -1, old.st_gid) == 0;
+        fchmod(descriptor, old.st_mode & 0777);
+    }
+    int error = WriteAll(path.native(), descriptor, {}, content);
+    if (!error) error = SyncDescriptor(path.native(), descriptor);
+    close(descriptor);
+    if (!error) error = InjectedFault(path.native());
+    if (error) {
+        unlink(temporary.c_str());
+        FailOnFile(path.native(), error);
+    }
+    return temporary;
+}
+
+/// Makes a rename durable. Not every file system can, so a refusal is no error.
+void SyncDirectoryOf(const fs::path& path) {
+    const int descriptor = open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_RDONLY);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+void FailOnFile(std::string_view name, int error) {
+    Complain(std::string(name) + ": " + std::strerror(error));
+    Exit(error);
+}
+
+std::string ResolvePath(std::string_view name) {
+    std::string given(name);
+    std::ranges::replace(given, '\\', '/');
+    if (Exists(given)) return given;
+    fs::path resolved;
+    for (const fs::path& part : fs::path(given)) {
+        std::string spelling = part;
+        if (!Exists(resolved / part)) {
+            const auto names = NamesBeginning(resolved, spelling);
+            const auto match = std::ranges::find(names, spelling.size(), &std::string::size);
+            if (match != names.end()) spelling = *match;
+        }
+        resolved /= spelling;
+    }
+    return resolved;
+}
+
+bool FileExists(std::string_view name) { return access(ResolvePath(name).c_str(), F_OK) == 0; }
+
+void EraseFile(std::string_view name) {
+    if (unlink(ResolvePath(name).c_str()) != 0 && errno != ENOENT) FailOnFile(name, errno);
+}
+
+std::vector<std::string> FindFiles(std::string_view prefix) {
+    return NamesBeginning(".", std::string(prefix));
+}
+
+std::optional<std::string> TryReadFile(std::string_view name) {
+    std::string content;
+    if (ReadWhole(name, content) != 0) return {};
+    return content;
+}
+
+std::optional<std::string> ReadFileIfPresent(std::string_view name) {
+    std::string content;
+    const int error = ReadWhole(name, content);
+    if (error == ENOENT) return {};
+    if (error) FailOnFile(name, error);
+    return content;
+}
+
+std::string ReadFile(std::string_view name) {
+    std::string content;
+    if (const int error = ReadWhole(name, content)) FailOnFile(name, error);
+    return content;
+}
+
+void ReplaceFile(std::string_view name, std::string_view content, Privacy privacy) {
+    fs::path path = ResolvePath(name);
+    if (std::error_code error; fs::is_symlink(path, error)) {
+        if (const fs::path target = fs::canonical(path, error); !error) path = target;
+    }
+    // A device such as /dev/null is written to, never renamed over.
+    if (std::error_code error; fs::is_other(path, error)) return AppendToFile(path.native(), content);
+    const std::string temporary = WriteTemporary(path, content, privacy);
+    if (const int error = ErrorOf(rename(temporary.c_str(), path.c_str()))) {
+        unlink(temporary.c_str());
+        FailOnFile(name, error);
+    }
+    SyncDirectoryOf(path);
+}
+
+bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy) {
+    const fs::path path = ResolvePath(name);
+    if (Exists(path)) return false;
+    const std::string temporary = WriteTemporary(path, content, privacy);
+    const int error = ErrorOf(link(temporary.c_str(), path.c_str()));
+    unlink(temporary.c_str());
+    if (error && error != EEXIST) FailOnFile(name, error);
+    SyncDirectoryOf(path);
+    return !error;
+}
+
+void AppendToFile(std::string_view name, std::string_view content, Privacy privacy) {
+    const int descriptor =
+        open(ResolvePath(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, ModeOf(privacy));
+    if (descriptor < 0) FailOnFile(name, errno);
+    const int error = WriteAll(name, descriptor, {}, content);
+    close(descriptor);
+    if (error) FailOnFile(name, error);
+}
+
+File File::Open(std::string_view name, Access access) {
+    std::optional<File> file = TryOpen(name, access);
+    if (!file) FailOnFile(name, errno);
+    return std::move(*file);
+}
+
+std::optional<File> File::TryOpen(std::string_view name, Access access) {
+    const int descriptor =
+        open(ResolvePath(name).c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    return File(name, descriptor);
+}
+
+File::File(File&& other) noexcept
+    : name_(std::move(other.name_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+    std::swap(name_, other.name_);
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+}
+
+File::~File() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::int64_t File::Size() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) FailOnFile(name_, errno);
+    return status.st_size;
+}
+
+std::size_t File::ReadSome(std::int64_t offset, std::span<char> buffer) const {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t count = pread(descriptor_, buffer.data() + done, buffer.size() - done, offset + done);
+        if (count < 0) FailOnFile(name_, errno);
+        if (count == 0) break;
+        done += count;
+    }
+    return done;
+}
+
+void File::Read(std::int64_t offset, std::span<char> buffer) const {
+    if (ReadSome(offset, buffer) < buffer.size()) FailOnFile(name_, ENODATA);
+}
+
+void File::Write(std::int64_t offset, std::string_view bytes) {
+    if (const int error = WriteAll(name_, descriptor_, offset, bytes)) FailOnFile(name_, error);
+}
+
+void File::Sync() {
+    if (const int error = SyncDescriptor(name_, descriptor_)) FailOnFile(name_, error);
+}
+
+void InjectFaults(FaultSource source) { faultSource = std::move(source); }
+
+}  // namespace os

@@ -1,0 +1,77 @@
+// Files by name. Names are found without regard to case, and a backslash separates like a slash.
+// Unless a function says otherwise, a failure is an unexpected file error (see FailOnFile).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+/// Names the file and the reason on standard error and exits with the error number.
+[[noreturn]] void FailOnFile(std::string_view name, int error);
+
+/// The name as the directory spells it; what does not exist yet keeps the given spelling.
+std::string ResolvePath(std::string_view name);
+/// Directories count.
+bool FileExists(std::string_view name);
+/// A missing file is no error.
+void EraseFile(std::string_view name);
+/// The names in the current directory that begin with the prefix, sorted.
+std::vector<std::string> FindFiles(std::string_view prefix);
+
+/// Who may read a new file. Private files admit only their owner and group.
+enum class Privacy { Public, Private };
+
+/// Nothing when the file cannot be read, whatever the reason.
+std::optional<std::string> TryReadFile(std::string_view name);
+/// Nothing only when the file is missing.
+std::optional<std::string> ReadFileIfPresent(std::string_view name);
+std::string ReadFile(std::string_view name);
+
+/// Replaces or creates the file atomically: a crash leaves the old content or the new.
+void ReplaceFile(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
+/// Creates the file atomically unless it exists; tells whether it did.
+bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
+void AppendToFile(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
+
+/// An open file, read and written by offset.
+class File {
+public:
+    enum class Access { Read, ReadWrite };
+
+    static File Open(std::string_view name, Access access = Access::Read);
+    /// Nothing when the file cannot be opened, whatever the reason.
+    static std::optional<File> TryOpen(std::string_view name, Access access = Access::Read);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    const std::string& Name() const { return name_; }
+    int Descriptor() const { return descriptor_; }
+    std::int64_t Size() const;
+    /// Stops short at the end of the file and returns the number of bytes read.
+    std::size_t ReadSome(std::int64_t offset, std::span<char> buffer) const;
+    /// Meeting the end of the file is an error.
+    void Read(std::int64_t offset, std::span<char> buffer) const;
+    void Write(std::int64_t offset, std::string_view bytes);
+    void Sync();
+
+private:
+    File(std::string_view name, int descriptor) : name_(name), descriptor_(descriptor) {}
+
+    std::string name_;
+    int descriptor_;
+};
+
+/// The seam for fault injection: asked before every write, sync and rename, it returns the error number that
+/// the step is to fail with, or 0.
+using FaultSource = std::function<int(std::string_view name)>;
+void InjectFaults(FaultSource source);
+
+}  // namespace os

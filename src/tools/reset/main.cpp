@@ -1,0 +1,44 @@
+// RESET: throws the current game away, once the sysop has confirmed it.
+#include <cerrno>
+#include <iostream>
+#include <string>
+
+#include "common/strings.h"
+#include "platform/os/files.h"
+#include "platform/os/lock.h"
+#include "storage/reset_list.h"
+
+namespace {
+
+bool Confirmed() {
+    std::cout << "RESET.EXE: Reset Zarvane Game\r\n\r\n"
+                 "Executing this operation will reset the current game, erasing all\r\n"
+                 "current players. \r\n\r\n"
+                 "If you are sure you want to do this, then type \"YES\" ? ";
+    std::string answer;
+    std::getline(std::cin, answer);
+    if (answer.ends_with('\r')) answer.pop_back();
+    return UpperCase(answer) == "YES" || UpperCase(answer) == "\"YES\"";
+}
+
+/// Every running node holds a shared lock on the user file.
+std::optional<os::Lock> KeepNodesOut() {
+    constexpr std::string_view UserFile = "USERS.DAT";
+    if (!os::FileExists(UserFile)) return {};
+    auto lock = os::Lock::TryAcquire(UserFile, os::Lock::Mode::Exclusive);
+    if (!lock) os::FailOnFile(UserFile, EBUSY);
+    return lock;
+}
+
+}  // namespace
+
+int main() {
+    if (!Confirmed()) {
+        std::cout << "\r\nReset ABORTED.\r\n";
+        return 0;
+    }
+    std::cout << "\r\nResetting the game now... " << std::flush;
+    const auto lock = KeepNodesOut();
+    DeleteGameFiles();
+    std::cout << "Reset completed.\r\n";
+}
