@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 /// A little-endian integer. Like the built-in types it keeps the low bits of what does not fit.
 template <std::integral T>
@@ -180,4 +181,12 @@ T RecordFrom(std::string_view bytes) {
     T record{};
     bytes.copy(WritableBytesOf(record).data(), sizeof(T));
     return record;
+}
+
+/// The whole records that the bytes hold.
+template <Record T>
+std::vector<T> RecordsFrom(std::string_view bytes) {
+    std::vector<T> records;
+    for (; bytes.size() >= sizeof(T); bytes.remove_prefix(sizeof(T))) records.push_back(RecordFrom<T>(bytes));
+    return records;
 }
