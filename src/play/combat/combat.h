@@ -1,0 +1,19 @@
+// Fights between PlayerFighter and OpponentFighter: the three ways into one, and what stays known of it.
+//
+// Each fight is true when it was fought to an end, whoever won, and false when the player fled, warped,
+// bribed, traded or parted, or when his opponent warped away. The fighters' records tell the winner.
+#pragma once
+
+enum class FightKind { Monster, PlayerClone, Fortress };
+
+// These describe the running fight, and afterwards the last one.
+extern FightKind CombatKind;
+extern int CombatOpponentUser;  // in a fight against a stored character
+extern bool CombatAborted;      // the opponent was saved by his emergency warp
+
+/// Against the monster that LoadFighters has loaded.
+bool FightMonster();
+/// Against the stored character of another player, which is written back afterwards.
+bool FightPlayerClone(int userNumber);
+/// Against the defences of a fortress, which the caller has loaded as the opponent.
+bool FightFortress(int fortress);
