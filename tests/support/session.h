@@ -50,6 +50,7 @@ public:
 private:
     struct State;
     explicit Session(std::unique_ptr<State> state);
+    bool ExpectScreen(std::string_view text, bool shown);
 
     std::unique_ptr<State> state_;
 };

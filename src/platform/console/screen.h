@@ -33,7 +33,7 @@ public:
     /// A row without its trailing blanks.
     std::string RowText(int y) const;
 
-    // Teletype output, at positions within the window.
+    // Teletype output, at positions within the window. A window or position that does not fit is ignored.
     void Window(int left, int top, int right, int bottom);
     void GotoXY(int x, int y);
     Point Where() const { return {cursor_.X - first_.X + 1, cursor_.Y - first_.Y + 1}; }
@@ -45,6 +45,8 @@ public:
     bool CursorVisible = true;
 
 private:
+    bool Holds(int x, int y) const { return x >= 1 && x <= columns_ && y >= 1 && y <= rows_; }
+    int Index(int x, int y) const { return (y - 1) * columns_ + x - 1; }
     void LineFeed();
     void ClearRow(int y, int fromX);
 

@@ -9,9 +9,11 @@
 namespace console::terminal {
 
 /// False when the standard streams are no usable terminal. Catches the stop signals; os::Exit restores the
-/// terminal and leaves the text of the last screen shown on it.
+/// terminal.
 bool Open();
 void EnableMouse();
+/// The screen whose text stays readable on the restored terminal; null: none.
+void LeaveBehind(const Screen* screen);
 
 /// Columns and rows.
 Point Size();
