@@ -1,0 +1,21 @@
+#include "storage/game_lock.h"
+
+#include <optional>
+
+#include "platform/os/lock.h"
+
+namespace {
+
+std::optional<os::Lock> directoryLock;
+int depth = 0;
+
+}  // namespace
+
+GameFilesLock::GameFilesLock() {
+    if (depth == 0) directoryLock = os::Lock::Acquire(".", os::Lock::Mode::Exclusive);
+    ++depth;
+}
+
+GameFilesLock::~GameFilesLock() {
+    if (--depth == 0) directoryLock.reset();
+}

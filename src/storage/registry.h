@@ -1,0 +1,21 @@
+// REGISTRY.DAT: text values by section and key, for scripts and key macros, behind a small write-back cache.
+// Sections and keys count to 24 characters, trimmed and without regard to case; values to 80.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Empties the cache, written back or not.
+void InitRegistryCache();
+
+std::optional<std::string> GetRegistryValue(std::string_view section, std::string_view key);
+void SetRegistryValue(std::string_view section, std::string_view key, std::string_view value);
+
+/// Removes, in every section, the lines that begin with the prefix.
+void DeleteRegistryKeys(std::string_view prefix);
+void DeleteRegistrySection(std::string_view name);
+
+/// Merges this node's changes into the file as it now stands.
+void FlushRegistry();
+void FlushRegistryIfDirty();
