@@ -1,0 +1,64 @@
+// Fortresses as every feature sees them: where they stand and which devices are installed in them.
+// Each function is safe for a number that is no fortress, which has no devices.
+#pragma once
+
+#include <optional>
+
+#include "common/records/fortress.h"
+#include "common/records/place.h"
+#include "gamedata/items.h"
+
+/// The single bits of a special device's Var3. Those called Shown only appear on the device page.
+namespace special_bit {
+constexpr int Level1 = 0, Level2 = 1, Level3 = 2;
+constexpr int Shown3 = 3, Shown7 = 7, Shown21 = 21, Shown44 = 44;
+constexpr int Hidden = 4;
+constexpr int Relocates = 5;
+constexpr int Replicates = 6;  // an object of device Var2 each day
+constexpr int Generator = 17;  // Var2 energy each day
+constexpr int Permanent = 22;
+constexpr int NoAbandon = 23;
+constexpr int RestockShop = 24;  // and the next three: device Var2 into shop slots 1/2, 3/4, 5/6 and 7/8
+constexpr int RestockPairs = 4;
+constexpr int Recycles = 28;  // the collector keeps medical supplies and ammunition as stock
+constexpr int SelfDestruct = 45;
+}  // namespace special_bit
+
+namespace special_group {
+// Read with ItemLevel.
+constexpr BitGroup GunLevel{8}, TollLevel{11}, SpreadRadius{14}, CollectRadius{18};
+// Read with BitGroupValue.
+constexpr BitGroup RobotGuard{29, 4};                             // the guard's monster subclass
+constexpr BitGroup FighterBonus33{33, 4}, FighterBonus37{37, 4};  // in tens of percent
+constexpr BitGroup FighterArmour{41};
+}  // namespace special_group
+
+/// The device has the capability at all.
+bool ItemBitsSet(const TItem& device, BitGroup group);
+/// The group's value less 1, and at least 0.
+int ItemLevel(const TItem& device, BitGroup group);
+/// The highest level among the special devices; nothing when none has the capability.
+std::optional<int> BestItemLevel(int fortress, BitGroup group);
+
+/// The installed device of that application in the highest slot; null when there is none.
+TItem* FindStockItem(int fortress, int application);
+/// A copy of it, empty when there is none.
+TItem GetStockItem(int fortress, int application);
+/// Overwrites it; false when there is none.
+bool PutStockItem(int fortress, int application, const TItem& item);
+/// The highest slot with a special device that has the bit; 0 when there is none.
+int FindSpecialStockSlot(int fortress, int bit);
+/// 0 to 3.
+int FortressSpecialLevel(int fortress);
+/// It has energy, a shield store and a gun. A report tells the player what is lacking.
+bool HasFortressSupply(int fortress, bool report);
+
+bool IsActiveFortress(int fortress);
+/// Both give 0 when there is none. A hidden fortress is seen only from its own square.
+int FindFortressAt(Place place);
+int VisibleFortressAt(Place place, Place viewer);
+bool CanBuildFortress(Place place);
+
+/// Each asks the player, and on yes moves him into the fortress or onto its square.
+bool EnterFortress(int fortress);
+bool GoToFortress(int fortress);

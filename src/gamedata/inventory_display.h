@@ -1,0 +1,11 @@
+// The list of what a character carries.
+#pragma once
+
+#include "common/records/user.h"
+
+/// Which entry stands in a cell of three columns; players choose whether they run across or down.
+int InventoryCellIndex(const TUserRecord& user, int rows, int row, int column);
+
+void ShowInventoryGrid(const TUserRecord& user, bool usableOnly = false);
+/// The grid and an empty line.
+void ShowInventory(const TUserRecord& user, bool usableOnly = false);

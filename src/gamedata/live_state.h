@@ -1,0 +1,53 @@
+// The living world as this process holds it: the player, his opponent, the images of the shared files, and
+// the stored characters, clones and mail.
+#pragma once
+
+#include "common/records/monster.h"
+#include "common/records/place.h"
+#include "common/records/user.h"
+#include "storage/live_files.h"
+#include "storage/message_base.h"
+
+inline TFighterRecord PlayerFighter, OpponentFighter;
+inline constexpr TUserRecord& CurrentUser = PlayerFighter.User;
+/// 0 until somebody has logged on. A field, since scripts address it.
+inline Byte CurrentUserNumber;
+
+inline Place PlayerPlace() { return PlaceOf(CurrentUser); }
+
+/// Written back only at exit, by LiveWorld.SaveAll().
+inline WorldImages LiveWorld;
+inline constexpr TPlayerPositionTable& PlayerPositionTable = LiveWorld.Positions;
+inline constexpr TObjectTable& ObjectTable = LiveWorld.Objects.Table;
+inline constexpr const int& HighestObjectSlot = LiveWorld.Objects.HighestSlot;
+inline constexpr TFortressTable& FortressTable = LiveWorld.Fortresses;
+inline constexpr TMDataRecord& GameRecord = LiveWorld.GameRecord;
+inline constexpr TTeamTable& TeamTable = LiveWorld.Teams;
+
+/// While it is set, every stop saves the game.
+inline bool GameStarted = false;
+
+// What scripts, menus and features tell one another.
+inline int CurrentFortress = 0;             // the one that the fortress menus work on
+inline int MenuOtherUser = 0;               // the player whom a menu is about
+inline bool MapWalkDone = false;            // ends the map walk at its next turn
+inline int EncounterZoneFilter = 0;         // the only monster that a random encounter accepts; 0: any
+inline int FortressForDeadPossessions = 0;  // the one whose defences are fighting
+
+/// Each creates its files when they are missing.
+void OpenUserFile();
+void OpenClones();
+void OpenMessageBase();
+/// Closes all three.
+void CloseLiveFiles();
+
+// Read from and written to the files at once. A number outside 0 to 255 reads as empty and is not written.
+TUserRecord LoadUserRecord(int user);
+void SaveUserRecord(int user, const TUserRecord& record);
+TCloneRecord LoadClone(int user);
+void SaveClone(int user, const TCloneRecord& clone);
+
+MessageBase& Messages();
+
+/// Copies a character's position and life into his entry of PlayerPositionTable.
+void UpdatePositionEntry(int user, const TUserRecord& record);

@@ -1,0 +1,14 @@
+// The nine parts of the Puritron, as far as the whole game has to know of them.
+#pragma once
+
+#include <string>
+
+#include "common/records/game_state.h"
+#include "common/records/user.h"
+
+/// The part is present, and this character provided it.
+bool HasProvided(const TUserRecord& user, const TPuritronSlot& slot);
+/// The provider's alias, or his stored real name when no living character has it.
+std::string QuestWinnerName(int part);
+/// Tells that the player has won the part, or else that it has been found already.
+void PrintQuestMessage(int part, bool won);

@@ -1,0 +1,77 @@
+// The files that hold a running game, shared by the game, WARDEN and RESET.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/records/fortress.h"
+#include "common/records/game_state.h"
+#include "common/records/user.h"
+#include "platform/os/lock.h"
+#include "storage/object_store.h"
+#include "storage/record_file.h"
+
+namespace live_file {
+constexpr std::string_view Users = "USERS.DAT", Clones = "CLONES.DAT", Positions = "USERIDX.DAT";
+constexpr std::string_view Objects = "OBJECTS.DAT", Fortresses = "BASES.DAT", GameRecord = "MDATA.DAT";
+constexpr std::string_view Teams = "TEAMS.DAT", Log = "LOG.DAT";
+constexpr std::string_view MessageIndex = "MSGIDX.DAT", MessageBodies = "MSGBDY.DAT";
+constexpr std::string_view Version = "ZVER500.DAT", FormerVersion = "ZVER400.DAT";
+
+std::string Notebook(int user);
+/// What has happened to a player since he last read his news, and what he read then.
+std::string PendingNews(int user);
+std::string OldNews(int user);
+}  // namespace live_file
+
+/// There are live files, but not the version file that vouches for their layout.
+bool LiveFilesAreOutdated();
+void WriteVersionFile();
+
+/// USERS.DAT. While it is open it holds the shared lock by which RESET knows that the game is in use.
+class UserFile {
+public:
+    static void CreateIfMissing();
+    static UserFile Open();
+
+    /// Both put the record's own number into UserNumber.
+    TUserRecord Load(int user) const;
+    void Save(int user, TUserRecord record);
+    void Sync() { records_.Sync(); }
+
+private:
+    UserFile(os::Lock inUse, os::File file) : inUse_(std::move(inUse)), records_(std::move(file)) {}
+
+    os::Lock inUse_;
+    RecordFile<TUserRecord> records_;
+};
+
+/// CLONES.DAT; record n belongs to user n.
+using CloneFile = RecordFile<TCloneRecord>;
+void CreateCloneFileIfMissing();
+CloneFile OpenCloneFile();
+
+/// The files that are read whole and written whole.
+enum class Image { Positions, Objects, Fortresses, GameRecord, Teams };
+enum class LoadResult { Loaded, Missing, Damaged };
+
+/// Creates the file as a new game has it.
+void CreateImageIfMissing(Image image);
+
+/// One process's copy of the shared world.
+class WorldImages {
+public:
+    /// An image that is missing or damaged is left empty, and its file untouched.
+    LoadResult Load(Image image);
+    /// Replaces each file atomically, in the order given.
+    void Save(std::initializer_list<Image> images);
+    void SaveAll();
+
+    TPlayerPositionTable Positions;
+    ObjectStore Objects;
+    TFortressTable Fortresses;
+    TMDataRecord GameRecord;
+    TTeamTable Teams;
+};

@@ -1,0 +1,20 @@
+// Documents such as USERDOC.TXT and NEWSLETT.TXT: an index of tags and titles, then sections opened by
+// "@@TAG".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SectionEntry {
+    std::string Tag, Title;
+};
+
+/// Empty when the document has no "NUMITEMS" line, or it announces no entries.
+std::vector<SectionEntry> ReadSectionIndex(const std::vector<std::string>& document);
+
+/// The lines of the first section whose tag begins with the given one. Nothing when there is none, or when
+/// its tag is the document's last line.
+std::optional<std::vector<std::string>> FindSection(const std::vector<std::string>& document,
+                                                    std::string_view tag);
