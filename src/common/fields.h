@@ -190,3 +190,8 @@ std::vector<T> RecordsFrom(std::string_view bytes) {
     for (; bytes.size() >= sizeof(T); bytes.remove_prefix(sizeof(T))) records.push_back(RecordFrom<T>(bytes));
     return records;
 }
+
+template <Record T>
+std::string_view BytesOfAll(const std::vector<T>& records) {
+    return {reinterpret_cast<const char*>(records.data()), records.size() * sizeof(T)};
+}

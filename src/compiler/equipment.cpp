@@ -1,0 +1,66 @@
+#include "compiler/equipment.h"
+
+#include "common/strings.h"
+
+namespace compiler {
+namespace {
+
+constexpr int StunnerBit = 6, BurstBit = 7;
+
+bool Take(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text = TrimLeft(text.substr(prefix.size()));
+    return true;
+}
+
+/// The number and the closing bracket of a modifier.
+int TakeParameter(std::string_view& text, const std::string& modifier, const Source& source) {
+    const auto number = TakeNumber(text);
+    if (!number) MonsterError(source, "malformed inventory modifier parameter: " + source.Line());
+    if (!Take(text, ")")) MonsterError(source, "malformed " + modifier + " parameter");
+    return *number;
+}
+
+bool TakeModifier(std::string_view& text, EquipmentLine& item, const Source& source) {
+    // clang-format off
+    if (Take(text, "(NODISINT)")) item.Disint = 0;
+    else if (Take(text, "(DISINT)")) item.Disint = MonstersDisint;
+    else if (Take(text, "(DISINT ")) item.Disint = TakeParameter(text, "disint", source);
+    else if (Take(text, "(BURST)")) item.Upgrades.Set(BurstBit);
+    else if (Take(text, "(STUN)")) item.Upgrades.Set(StunnerBit);
+    else if (Take(text, "(V1SET ")) item.Var1 = TakeParameter(text, "V1SET", source);
+    else if (Take(text, "(V2SET ")) item.Var2 = TakeParameter(text, "V2SET", source);
+    else return false;
+    // clang-format on
+    return true;
+}
+
+}  // namespace
+
+TItem EquipmentLine::Customised(TItem item) const {
+    item.Var3.SetMask(item.Var3.Mask() | Upgrades.Mask());
+    item.Var1 = Var1.value_or(item.Var1);
+    item.Var2 = Var2.value_or(item.Var2);
+    return item;
+}
+
+EquipmentLine ParseEquipment(const Source& source) {
+    const std::string line = UpperCase(TrimRight(source.Line()));
+    std::string_view rest = line;
+    rest.remove_prefix(std::min(rest.find_first_of(" 0123456789"), rest.size()));
+
+    EquipmentLine item;
+    item.Quantity = TakeNumber(rest);
+    if (item.Quantity) item.Disint = 0;
+    rest = TrimLeft(rest);
+    while (TakeModifier(rest, item, source)) continue;
+    if (rest.empty()) source.Fail("malformed inventory/equipment entry");
+    item.DeviceName = rest;
+    return item;
+}
+
+void MonsterError(const Source& source, const std::string& text) {
+    source.FailBelowProgress("ERROR: " + text);
+}
+
+}  // namespace compiler
