@@ -24,6 +24,12 @@ function(zarvane_program name folder)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
+# zarvane_helper(<NAME> <folder> <libraries>...) is a program that only the build runs, in helpers/.
+function(zarvane_helper name folder)
+    zarvane_program(${name} ${folder} ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/helpers)
+endfunction()
+
 # zarvane_tests(<folder> LINKS <libraries>... [NEEDS <programs and data that the tests run on>...])
 function(zarvane_tests folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;NEEDS")
