@@ -10,6 +10,11 @@
 #include "common/records/setup.h"
 #include "common/records/talk.h"
 #include "common/records/world.h"
+#include "storage/game_def.h"
+
+/// The file stays open, for what is read only when it is needed: texts, maps, monsters, menus and scripts.
+void OpenGameDef();
+const GameDefFile& GameDef();
 
 inline TMiscSetup SetupRecord;
 inline TTerrainTable TerrainTable;

@@ -75,8 +75,8 @@ public:
     StringMacro(const StringMacro&) = delete;
 };
 
-/// Starts reading texts from the string section at that offset of GAME.DEF.
-void InitGameStringCache(std::int64_t sectionOffset);
+/// Until this is called, with GAME.DEF open, only patched texts have a wording.
+void InitGameStringCache();
 /// Lines of a number, a blank and a text, which take the place of the data set's own.
 void LoadGameStringPatch(std::string_view fileName);
 

@@ -24,15 +24,17 @@ inline constexpr TFortressTable& FortressTable = LiveWorld.Fortresses;
 inline constexpr TMDataRecord& GameRecord = LiveWorld.GameRecord;
 inline constexpr TTeamTable& TeamTable = LiveWorld.Teams;
 
-/// While it is set, every stop saves the game.
-inline bool GameStarted = false;
-
-// What scripts, menus and features tell one another.
-inline int CurrentFortress = 0;             // the one that the fortress menus work on
-inline int MenuOtherUser = 0;               // the player whom a menu is about
-inline bool MapWalkDone = false;            // ends the map walk at its next turn
-inline int EncounterZoneFilter = 0;         // the only monster that a random encounter accepts; 0: any
-inline int FortressForDeadPossessions = 0;  // the one whose defences are fighting
+/// The fortress that the fortress menus and their actions work on. A script or a data set may run them
+/// without one, so test it with FortressTable.Has.
+inline int CurrentFortress = 0;
+/// The player whom a menu is about.
+inline int MenuOtherUser = 0;
+/// Ends the map walk at its next turn.
+inline bool MapWalkDone = false;
+/// The one zone that a random encounter accepts; 0: all.
+inline int EncounterZoneFilter = 0;
+/// While a fortress is being attacked, its number: it takes what a dying attacker carries. Otherwise 0.
+inline int FortressForDeadPossessions = 0;
 
 /// Each creates its files when they are missing.
 void OpenUserFile();

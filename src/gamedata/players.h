@@ -20,7 +20,5 @@ const TTeamRecord* TeamOf(const TUserRecord& user);
 bool AreAllied(const TUserRecord& user, int userNumber, int other);
 bool IsPlayersAlly(int other);
 
-/// Whether the caller has ANSI by the drop file.
-inline bool StartupAnsiMode = false;
 /// Turns ANSI on for a player who asks for it, and otherwise goes back to StartupAnsiMode.
 void UpdateGraphicsMode();

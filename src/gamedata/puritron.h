@@ -10,5 +10,5 @@
 bool HasProvided(const TUserRecord& user, const TPuritronSlot& slot);
 /// The provider's alias, or his stored real name when no living character has it.
 std::string QuestWinnerName(int part);
-/// Tells that the player has won the part, or else that it has been found already.
-void PrintQuestMessage(int part, bool won);
+/// Tells who holds a part that was won before, or else that the player has just found it.
+void PrintQuestMessage(int part, bool wonBefore);

@@ -15,6 +15,9 @@ constexpr int Food = 11;
 constexpr int Scanner = 12;
 constexpr int DangerModifier = 13;
 constexpr int UnwearableArmour = 15;
+constexpr int Grenade = 16;
+constexpr int WarpDevice = 19;
+constexpr int FortressGenerator = 21;
 constexpr int FortressShield = 23;
 constexpr int FortressDefence = 24;
 constexpr int FortressGun = 25;
@@ -25,6 +28,7 @@ constexpr int Key = 31;
 constexpr int EnergyPack = 32;
 constexpr int Trap = 34;
 constexpr int FortressSpecial = 38;
+constexpr int Smoke = 41;
 constexpr int Shield = 47;
 constexpr int MoneyBag = 52;
 }  // namespace application

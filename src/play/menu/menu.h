@@ -5,9 +5,6 @@
 
 #include "common/records/menu.h"
 
-/// The fortress that the fortress menus and their actions work on. A script or a data set may run them
-/// without one, so test it with FortressTable.Has.
-inline int CurrentFortress = 0;
 /// In CurrentFortress, it makes the fortress menus end.
 constexpr int FortressGone = 255;
 

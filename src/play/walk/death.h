@@ -22,9 +22,6 @@ enum class DeathReason {
     FortressPartingShot = 12,
 };
 
-/// While a fortress is being attacked, its number: it takes what a dying attacker carries. Otherwise 0.
-inline int FortressForDeadPossessions = 0;
-
 /// Strips a living character of team and possessions and logs his death. The caller saves the record.
 void KillCharacter(int userNumber, TUserRecord& user, DeathReason reason, std::string_view text = {});
 

@@ -3,9 +3,6 @@
 
 #include "common/records/place.h"
 
-/// The one zone that may be met; 0: all.
-inline int EncounterRestriction = 0;
-
 /// `required` and `forbidden` are sets of monster_flag.
 bool CheckZoneAccepts(int zone, Place place, unsigned required, unsigned forbidden);
 /// Fights a monster whose zone accepts the place, if one is found, and then any scavengers.
