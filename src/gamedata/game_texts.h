@@ -12,6 +12,7 @@
 #include "common/fields.h"
 #include "common/strings.h"
 #include "common/text_ids.h"
+#include "door/output.h"
 
 /// A change of colour among the pieces: Print(Ink{color::White}, name).
 struct Ink {
@@ -48,10 +49,11 @@ void Print(const Pieces&... pieces) {
 /// The pieces, then a new line.
 template <typename... Pieces>
 void PrintLine(const Pieces&... pieces) {
-    Print(pieces..., "\r\n");
+    Print(pieces...);
+    NewLine();
 }
 
-/// What Print calls for a game text: "|" ends the line, and a byte from 239 on selects a colour.
+/// In a game text "|" ends the line, and a byte from 239 on selects a colour.
 void PrintGameString(TextId text);
 void PrintGameStringRange(TextRange texts);
 /// Prints a text with up to five values, each cut to 35 characters, in place of "%1" to "%5".

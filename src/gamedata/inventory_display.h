@@ -3,6 +3,8 @@
 
 #include "common/records/user.h"
 
+constexpr int InventoryColumns = 3, InventoryNameWidth = 19;
+
 /// Which entry stands in a cell of three columns; players choose whether they run across or down.
 int InventoryCellIndex(const TUserRecord& user, int rows, int row, int column);
 

@@ -28,8 +28,6 @@ void RemoveTerrainOverrides(int terrain);
 inline bool AllQuestsDone = false;
 void CheckAllQuestsDone();
 void BuildTerrainTranslation();
-/// Makes the next lookup read its level from GAME.DEF anew.
-void ForgetLevelMaps();
 
 /// What the player's danger modifiers make of the chance of an encounter, 0.1 to 3.9.
 Real DangerItemFactor();

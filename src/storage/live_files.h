@@ -16,7 +16,7 @@
 namespace live_file {
 constexpr std::string_view Users = "USERS.DAT", Clones = "CLONES.DAT", Positions = "USERIDX.DAT";
 constexpr std::string_view Objects = "OBJECTS.DAT", Fortresses = "BASES.DAT", GameRecord = "MDATA.DAT";
-constexpr std::string_view Teams = "TEAMS.DAT", Log = "LOG.DAT";
+constexpr std::string_view Teams = "TEAMS.DAT", Log = "LOG.DAT", Registry = "REGISTRY.DAT";
 constexpr std::string_view MessageIndex = "MSGIDX.DAT", MessageBodies = "MSGBDY.DAT";
 constexpr std::string_view Version = "ZVER500.DAT", FormerVersion = "ZVER400.DAT";
 

@@ -25,7 +25,7 @@ struct TMessageHeader {
     Reserved<4> Spare1;
     Word MessageFlags;
     Reserved<2> Spare2;
-    Word LineCount;  // as it was written
+    Word LineCount;
 
     bool IsPrivate() const { return MessageFlags & message_flag::Private; }
     bool IsDeleted() const;

@@ -24,6 +24,7 @@ constexpr int FortressGun = 25;
 constexpr int Laptop = 26;
 constexpr int LaptopProgram = 27;
 constexpr int MissionItem = 28;
+constexpr int Consumable = 30;  // only scripts give it an effect
 constexpr int Key = 31;
 constexpr int EnergyPack = 32;
 constexpr int Trap = 34;

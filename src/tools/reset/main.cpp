@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "platform/os/files.h"
 #include "platform/os/lock.h"
+#include "storage/live_files.h"
 #include "storage/reset_list.h"
 
 namespace {
@@ -23,10 +24,9 @@ bool Confirmed() {
 
 /// Every running node holds a shared lock on the user file.
 std::optional<os::Lock> KeepNodesOut() {
-    constexpr std::string_view UserFile = "USERS.DAT";
-    if (!os::FileExists(UserFile)) return {};
-    auto lock = os::Lock::TryAcquire(UserFile, os::Lock::Mode::Exclusive);
-    if (!lock) os::FailOnFile(UserFile, EBUSY);
+    if (!os::FileExists(live_file::Users)) return {};
+    auto lock = os::Lock::TryAcquire(live_file::Users, os::Lock::Mode::Exclusive);
+    if (!lock) os::FailOnFile(live_file::Users, EBUSY);
     return lock;
 }
 

@@ -1,0 +1,168 @@
+#include "engine/load_game_data.h"
+
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+#include "common/exit_chain.h"
+#include "door/output.h"
+#include "gamedata/data_set.h"
+#include "gamedata/door_codes.h"
+#include "gamedata/event_rules.h"
+#include "gamedata/game_texts.h"
+#include "gamedata/level_maps.h"
+#include "gamedata/live_state.h"
+#include "gamedata/npc_fortresses.h"
+#include "gamedata/prompts.h"
+#include "gamedata/tile_transitions.h"
+#include "script/code.h"
+#include "storage/game_lock.h"
+
+// No game text can be read before the load is nearly done, so every message here is a literal.
+namespace {
+
+/// Each step overwrites the one before it.
+void ShowStartupStep(std::string_view step) { WriteText("\r \xFE " + PadRight(step, 70)); }
+
+[[noreturn]] void FatalDataError(std::string_view message) {
+    LocalTextColor(color::White);
+    LocalWrite("\r\n");
+    ShowFatalLine(message);
+    Pause(5000);
+    Halt();
+}
+
+[[noreturn]] void DataSetVersionError(bool later) {
+    ClearScreen();
+    PrintLine("Error! The Dataset file (GAME.DEF) was compiled for ",
+              later ? "a later version" : "an earlier version");
+    WriteLine("of ZAR. Please contact the author of that dataset for a new version or");
+    WriteLine("revert to original GAME.DEF file that is contained in ZARxxxB.ZIP.");
+    Pause(8000);
+    Halt();
+}
+
+void RefuseOutdatedLiveFiles() {
+    if (!LiveFilesAreOutdated()) return;
+    for (const char* line :
+         {"Datafiles on disk are not up to date!", "",
+          "There is currently no upgrade procedure to upgrade pre-5.00 games to",
+          "5.00 specifications. You MUST reset the game. You can do this by running", "RESET.EXE", ""}) {
+        WriteLine(line);
+    }
+    WriteText("Press any key to continue.");
+    GetKey();
+    Halt();
+}
+
+/// An older data set will do when a patch file brings its texts up to date.
+void CheckDataSetVersion() {
+    const int version = GameDef().Directory().DataSetVersion;
+    if (version == CurrentDataSetVersion) return;
+    if (version > CurrentDataSetVersion) DataSetVersionError(true);
+    const std::string patch = "STR" + IntToStr(version) + "TO" + IntToStr(CurrentDataSetVersion) + ".PAT";
+    if (!os::FileExists(patch)) DataSetVersionError(false);
+    LoadGameStringPatch(patch);
+}
+
+void LoadDefinitionSections() {
+    const std::vector<std::string> lines = GameDef().ReadTextLines();
+    bool sawFortresses = false, sawInformation = false;
+    for (auto line = lines.begin(); line != lines.end() && Trim(*line) != section::Done;) {
+        const std::string heading = Trim(*line++);
+        const auto takeSection = [&] {
+            const auto first = std::exchange(line, std::find(line, lines.end(), section::End));
+            return std::vector<std::string>(first, line);
+        };
+        if (heading == section::Misc) {
+            ShowStartupStep("Loading data set information");
+            LoadDatasetInfo(takeSection());
+            sawInformation = true;
+        } else if (heading == section::GenObj) {
+            LoadItemGenerator(takeSection());
+        } else if (heading == section::NpcFort) {
+            NpcFortressLines = takeSection();
+            sawFortresses = true;
+        }
+    }
+    if (!sawFortresses) FatalDataError("Err: could not load npcfort from GAME.DEF.");
+    if (!sawInformation) FatalDataError("Err: could not load dataset from GAME.DEF.");
+}
+
+void ReadDeviceDefinitions() {
+    if (!GameDef().HasWholeDeviceTable()) FatalDataError("Error - Fubar in dev def");
+    const DeviceDefinitions devices = GameDef().ReadDevices();
+    DefinitionTable = devices.Table;
+    LoadedDeviceCount = devices.LoadedCount;
+    MissingDeviceCount = devices.MissingCount;
+    NilDeviceCount = devices.NilCount;
+    for (int device = 1; device <= MaxDevice && std::ssize(KeyDevices) < MaxKeyDevices; ++device) {
+        if (DefinitionTable[device].Application == application::Key) KeyDevices.push_back(device);
+    }
+}
+
+void LoadDataSet() {
+    ShowStartupStep("Reading Master Game Definition");
+    OpenGameDef();
+    CheckDataSetVersion();
+    const GameDefFile& file = GameDef();
+    ShowStartupStep("Loading general data");
+    SetupRecord = file.ReadSetup();
+    ShowStartupStep("Loading terrain definitions");
+    TerrainTable = file.ReadTerrain();
+    BuildTileBlendSets();
+    LoadDefinitionSections();
+    WorldData = file.ReadWorld();
+    ShowStartupStep("Loading device definitions");
+    ReadDeviceDefinitions();
+    ShowStartupStep("Loading quest definitions");
+    QuestTable = file.ReadQuests();
+    ShowStartupStep("Loading monster index");
+    MonsterIndex = file.ReadMonsterIndex(WorldData);
+    ShowStartupStep("Loading talk index");
+    TalkIndex = file.ReadTalkIndex(WorldData);
+    ShowStartupStep("Loading combat string tables");
+    CombatTextClasses = file.ReadCombatClasses(WorldData);
+    ShowStartupStep("Loading KETH code");
+    LoadKethCode(file.File(), file.Directory().KethCodeOffset);
+}
+
+/// False when the file is damaged.
+bool LoadOrCreate(Image image) {
+    CreateImageIfMissing(image);
+    return LiveWorld.Load(image) != LoadResult::Damaged;
+}
+
+/// Returns the message for a damaged file. It is shown only afterwards, so that no node waits on its pause.
+std::optional<std::string_view> LoadLiveFiles() {
+    const GameFilesLock lock;  // no other node is halfway through its save
+    WriteVersionFile();
+    OpenUserFile();
+    ShowStartupStep("Reading Objects");
+    if (!LoadOrCreate(Image::Objects)) return "Error - OBJECTS.DAT is corrupted!";
+    ShowStartupStep("Reading Fortresses");
+    if (!LoadOrCreate(Image::Fortresses)) return "Error - BASES.DAT has been corrupted!";
+    if (!LoadOrCreate(Image::Positions)) os::FailOnFile(live_file::Positions, ENODATA);
+    ShowStartupStep("Opening Clone File");
+    OpenClones();
+    ShowStartupStep("Opening MData File");
+    if (!LoadOrCreate(Image::GameRecord)) return "Error - MDATA.dat has been corrupted.";
+    ShowStartupStep("Opening Team File");
+    if (LiveWorld.Load(Image::Teams) == LoadResult::Damaged) return "Error - Teams.Dat has been corrupted.";
+    return {};
+}
+
+}  // namespace
+
+void LoadGameData() {
+    RefuseOutdatedLiveFiles();
+    LoadDataSet();
+    if (const auto damage = LoadLiveFiles()) FatalDataError(*damage);
+    CreateDoorCodes();
+    ShowStartupStep("Loading String Definitions");
+    InitGameStringCache();
+    BuildTerrainTranslation();
+    CheckAllQuestsDone();
+    ShowStartupStep("Startup completed");
+    NewLine();
+}

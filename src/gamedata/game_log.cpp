@@ -1,0 +1,66 @@
+#include "gamedata/game_log.h"
+
+#include <utility>
+
+#include "gamedata/live_state.h"
+#include "gamedata/places.h"
+#include "gamedata/players.h"
+#include "platform/os/files.h"
+
+namespace {
+
+namespace text {
+constexpr TextId OneTrap{754}, BeforeTrapCount{755}, AfterTrapCount{756};
+constexpr TextId OneWarp{744}, BeforeWarpCount{757}, AfterWarpCount{758};
+constexpr TextId BeforeFortressName{2812}, BeforeFortressSquare{2813};
+}  // namespace text
+
+int PendingTraps = 0, PendingWarps = 0;
+
+void Append(std::string_view file, const std::string& content) {
+    if (!content.empty()) os::AppendToFile(file, content, os::Privacy::Private);
+}
+
+void FlushTraps() {
+    const int count = std::exchange(PendingTraps, 0);
+    if (count == 1) AppendToLog(EntryIndent, PlayerName(), text::OneTrap);
+    if (count > 1) AppendToLog(EntryIndent, PlayerName(), text::BeforeTrapCount, count, text::AfterTrapCount);
+}
+
+void FlushWarps() {
+    const int count = std::exchange(PendingWarps, 0);
+    if (count == 1) AppendToLog(EntryIndent, text::OneWarp);
+    if (count > 1) AppendToLog(EntryIndent, text::BeforeWarpCount, count, text::AfterWarpCount);
+}
+
+}  // namespace
+
+void AppendPiecesToLog(TextPieces pieces) { Append(live_file::Log, FormatPieces(pieces, Colors::Dropped)); }
+
+void AppendPiecesToNews(int player, TextPieces pieces) {
+    if (!PlayerPositionTable.Has(player)) return;
+    Append(live_file::PendingNews(player), FormatPieces(pieces, Colors::Kept));
+}
+
+void CountTrapTriggered() {
+    FlushWarps();
+    ++PendingTraps;
+}
+
+void CountEmergencyWarp() {
+    FlushTraps();
+    ++PendingWarps;
+}
+
+void FlushLogCounters() {
+    FlushTraps();
+    FlushWarps();
+}
+
+std::string PlayerNewsFortress(int fortress) {
+    if (!FortressTable.Has(fortress)) return {};
+    const TFortressRecord& record = FortressTable[fortress];
+    return FormatPieces(
+        {text::BeforeFortressName, record.Name, text::BeforeFortressSquare, CoordinatesText(PlaceOf(record))},
+        Colors::Kept);
+}

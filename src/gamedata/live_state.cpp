@@ -1,0 +1,62 @@
+#include "gamedata/live_state.h"
+
+#include <optional>
+
+#include "platform/os/process.h"
+
+namespace {
+
+std::optional<UserFile> UsersFile;
+std::optional<CloneFile> ClonesFile;
+std::optional<MessageBase> MailFiles;
+
+template <typename File>
+File& Opened(std::optional<File>& file) {
+    if (!file) os::Abort("a live file is used while it is not open");
+    return *file;
+}
+
+bool IsRecordNumber(int user) { return user >= 0 && user <= MaxUsers; }
+
+}  // namespace
+
+void OpenUserFile() {
+    UserFile::CreateIfMissing();
+    UsersFile = UserFile::Open();
+}
+
+void OpenClones() {
+    CreateCloneFileIfMissing();
+    ClonesFile = OpenCloneFile();
+}
+
+void OpenMessageBase() { MailFiles = MessageBase::Open(); }
+
+void CloseLiveFiles() {
+    MailFiles.reset();
+    ClonesFile.reset();
+    UsersFile.reset();
+}
+
+TUserRecord LoadUserRecord(int user) {
+    return IsRecordNumber(user) ? Opened(UsersFile).Load(user) : TUserRecord{};
+}
+
+void SaveUserRecord(int user, const TUserRecord& record) {
+    if (IsRecordNumber(user)) Opened(UsersFile).Save(user, record);
+}
+
+TCloneRecord LoadClone(int user) {
+    return IsRecordNumber(user) ? Opened(ClonesFile).Read(user) : TCloneRecord{};
+}
+
+void SaveClone(int user, const TCloneRecord& clone) {
+    if (IsRecordNumber(user)) Opened(ClonesFile).Write(user, clone);
+}
+
+MessageBase& Messages() { return Opened(MailFiles); }
+
+void UpdatePositionEntry(int user, const TUserRecord& record) {
+    if (!PlayerPositionTable.Has(user)) return;
+    PlayerPositionTable[user] = {record.X, record.Y, record.MapLevel, record.Alive};
+}

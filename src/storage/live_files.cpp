@@ -1,0 +1,123 @@
+#include "storage/live_files.h"
+
+#include "common/strings.h"
+#include "storage/game_lock.h"
+#include "storage/text_file.h"
+
+namespace {
+
+constexpr int RecordsPerFile = MaxUsers + 1;  // record 0 holds no user
+
+std::string_view FileOf(Image image) {
+    constexpr std::string_view Names[] = {live_file::Positions, live_file::Objects, live_file::Fortresses,
+                                          live_file::GameRecord, live_file::Teams};
+    return Names[static_cast<int>(image)];
+}
+
+std::string Encode(const WorldImages& world, Image image) {
+    switch (image) {
+        case Image::Positions: return std::string(BytesOf(world.Positions));
+        case Image::Objects: return world.Objects.Encode();
+        case Image::Fortresses: return std::string(BytesOf(world.Fortresses));
+        case Image::GameRecord: return std::string(BytesOf(world.GameRecord));
+        case Image::Teams: return std::string(BytesOf(world.Teams));
+    }
+    return {};
+}
+
+template <Record T>
+bool DecodeRecord(T& record, std::string_view bytes) {
+    const bool whole = bytes.size() == sizeof(T);
+    record = RecordFrom<T>(whole ? bytes : "");
+    return whole;
+}
+
+/// Bytes that do not fit the image empty it.
+bool Decode(WorldImages& world, Image image, std::string_view bytes) {
+    switch (image) {
+        case Image::Positions: return DecodeRecord(world.Positions, bytes.substr(0, sizeof world.Positions));
+        case Image::Objects: return world.Objects.Decode(bytes);
+        case Image::Fortresses: return DecodeRecord(world.Fortresses, bytes);
+        case Image::GameRecord: return DecodeRecord(world.GameRecord, bytes);
+        case Image::Teams: return DecodeRecord(world.Teams, bytes);
+    }
+    return false;
+}
+
+template <Record T>
+void CreateRecordFileIfMissing(std::string_view name, const T& record) {
+    if (os::FileExists(name)) return;
+    std::string content;
+    for (int number = 0; number < RecordsPerFile; ++number) content += BytesOf(record);
+    os::CreateFileIfMissing(name, content, os::Privacy::Private);
+}
+
+}  // namespace
+
+std::string live_file::Notebook(int user) { return IntToStr(user) + ".NTS"; }
+std::string live_file::PendingNews(int user) { return "PNEWS." + IntToStr(user); }
+std::string live_file::OldNews(int user) { return "ONEWS." + IntToStr(user); }
+
+bool LiveFilesAreOutdated() {
+    const bool anyLiveFile = os::FileExists(live_file::Users) || os::FileExists(live_file::Objects) ||
+                             os::FileExists(live_file::Fortresses);
+    // Asked last: a node that is starting a new game right now writes the version file before the others.
+    return anyLiveFile && !os::FileExists(live_file::Version);
+}
+
+void WriteVersionFile() {
+    os::EraseFile(live_file::FormerVersion);
+    const std::string content = JoinLines({"Version identification file. Do not delete"});
+    if (os::TryReadFile(live_file::Version) != content) os::ReplaceFile(live_file::Version, content);
+}
+
+void UserFile::CreateIfMissing() {
+    TUserRecord nobody;
+    nobody.RealName = "Nil User";
+    nobody.Alias = "Nil User";
+    CreateRecordFileIfMissing(live_file::Users, nobody);
+}
+
+UserFile UserFile::Open() {
+    os::Lock inUse = os::Lock::Acquire(live_file::Users, os::Lock::Mode::Shared);
+    return {std::move(inUse), os::File::Open(live_file::Users, os::File::Access::ReadWrite)};
+}
+
+TUserRecord UserFile::Load(int user) const {
+    TUserRecord record = records_.Read(user);
+    record.UserNumber = user;
+    return record;
+}
+
+void UserFile::Save(int user, TUserRecord record) {
+    record.UserNumber = user;
+    records_.Write(user, record);
+}
+
+void CreateCloneFileIfMissing() { CreateRecordFileIfMissing(live_file::Clones, TCloneRecord{}); }
+
+CloneFile OpenCloneFile() {
+    return CloneFile(os::File::Open(live_file::Clones, os::File::Access::ReadWrite));
+}
+
+void CreateImageIfMissing(Image image) {
+    if (os::FileExists(FileOf(image))) return;
+    os::CreateFileIfMissing(FileOf(image), Encode({}, image), os::Privacy::Private);
+}
+
+LoadResult WorldImages::Load(Image image) {
+    const std::optional<std::string> bytes = os::ReadFileIfPresent(FileOf(image));
+    const bool whole = Decode(*this, image, bytes.value_or(""));
+    if (!bytes) return LoadResult::Missing;
+    return whole ? LoadResult::Loaded : LoadResult::Damaged;
+}
+
+void WorldImages::Save(std::initializer_list<Image> images) {
+    const GameFilesLock lock;
+    for (const Image image : images)
+        os::ReplaceFile(FileOf(image), Encode(*this, image), os::Privacy::Private);
+}
+
+void WorldImages::SaveAll() {
+    Save({Image::Positions, Image::Objects, Image::Fortresses, Image::GameRecord, Image::Teams});
+}
