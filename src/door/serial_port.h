@@ -20,7 +20,7 @@ void ComFlushOutput();
 /// The next byte that the caller has sent, without waiting; peeking leaves it there.
 std::optional<char> ComPeekByte();
 std::optional<char> ComReadByte();
-/// Announces a wait for the caller's bytes, and gives the descriptor to wait on.
+/// Sends what is gathered, announces a wait for the caller's bytes, and gives the descriptor to wait on.
 int ComListen();
 
 /// A caller whose input has ended keeps his carrier until the last byte is read.

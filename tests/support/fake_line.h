@@ -11,7 +11,7 @@
 #include "platform/os/line.h"
 
 /// It is the door's line for as long as it lives. It also installs a silent console and makes Caller a remote
-/// visit of 60 minutes without ANSI, so that a test needs no StartDoor. Pair it with a FakeClock.
+/// visit of 60 minutes without ANSI, so that a test needs no StartDoor. Make a FakeClock before it.
 class FakeLine : public os::Line {
 public:
     explicit FakeLine(std::string_view keys = {});
