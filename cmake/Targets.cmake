@@ -30,6 +30,14 @@ function(zarvane_helper name folder)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/helpers)
 endfunction()
 
+# zarvane_module(<NAME> <folder> <further sources>...) builds bin/<NAME>.so, which a program loads by name.
+function(zarvane_module name folder)
+    zarvane_sources(sources ${folder})
+    add_library(${name} MODULE ${sources} ${ARGN})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
 # zarvane_tests(<folder> LINKS <libraries>... [NEEDS <programs and data that the tests run on>...])
 function(zarvane_tests folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;NEEDS")

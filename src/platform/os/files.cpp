@@ -1,6 +1,7 @@
 #include "platform/os/files.h"
 
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -140,6 +141,17 @@ void EraseFile(std::string_view name) {
 
 std::vector<std::string> FindFiles(std::string_view prefix) {
     return NamesBeginning(".", std::string(prefix));
+}
+
+std::vector<std::string> MatchFiles(std::string_view pattern) {
+    const fs::path path = ResolvePath(pattern);
+    std::vector<std::string> paths;
+    for (const std::string& name : NamesBeginning(path.parent_path(), "")) {
+        if (name == path.filename() || fnmatch(path.filename().c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0) {
+            paths.push_back(path.parent_path() / name);
+        }
+    }
+    return paths;
 }
 
 std::optional<std::string> TryReadFile(std::string_view name) {

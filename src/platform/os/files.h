@@ -23,6 +23,8 @@ bool FileExists(std::string_view name);
 void EraseFile(std::string_view name);
 /// The names in the current directory that begin with the prefix, sorted.
 std::vector<std::string> FindFiles(std::string_view prefix);
+/// The paths that match, sorted. Its last name may hold the wildcards * and ?.
+std::vector<std::string> MatchFiles(std::string_view pattern);
 
 /// Who may read a new file. Private files admit only their owner and group.
 enum class Privacy { Public, Private };
