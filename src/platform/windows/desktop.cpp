@@ -67,7 +67,7 @@ bool RunMessageBox(std::string_view caption, std::string_view text, bool isQuest
 
     Fl_Double_Window box(Width, buttonTop + ButtonHeight + Margin, title.c_str());
     Fl_Box icon(FL_OVAL_BOX, Margin, Margin, IconSize, IconSize, "!");
-    icon.color(isQuestion ? fl_rgb_color(0xE05040) : fl_rgb_color(0xF0D020));
+    icon.color(isQuestion ? fl_rgb_color(0xE0, 0x50, 0x40) : fl_rgb_color(0xF0, 0xD0, 0x20));
     icon.labelfont(FL_HELVETICA_BOLD);
     icon.labelsize(IconSize * 2 / 3);
     Fl_Box words(TextLeft, Margin, TextWidth, textHeight, message.c_str());

@@ -73,6 +73,7 @@ public:
     Window(Frame& owner, Kind kind, const ColorTable& colors)
         : Fl_Double_Window(0, 0), FrameKind(kind), owner_(owner), colors_(colors) {
         end();
+        remove(MenuBar);
         callback([](Fl_Widget*, void* frame) { static_cast<Frame*>(frame)->OnClose(); }, &owner);
         MenuBar.box(FL_THIN_UP_BOX);
         MenuBar.selection_color(fl_rgb_color(0x30, 0x48, 0x80));
@@ -100,7 +101,7 @@ public:
 
     int handle(int event) override {
         if (event != FL_KEYBOARD) return Fl_Double_Window::handle(event);
-        if (Fl::event_alt() && ClientTop() > 0 && MenuBar.find_shortcut()) return MenuBar.handle(FL_SHORTCUT);
+        if (Fl::event_alt() && ClientTop() > 0 && MenuBar.handle(FL_SHORTCUT)) return 1;
         if (const auto key = PressedKey()) owner_.OnKey(*key);
         return 1;
     }
@@ -158,9 +159,11 @@ void Frame::Show(int width, int height) {
     if (!window_->shown()) window_->show();
 }
 
-void Frame::MoveTo(int left, int bottom) {
+void Frame::ShowAt(int left, int bottom, int width, int height) {
     const Rect screen = WorkArea();
-    window_->position(screen.X + left + BorderWidth, screen.Bottom() - bottom - BorderWidth - window_->h());
+    const int top = screen.Bottom() - bottom - BorderWidth - height - window_->ClientTop();
+    window_->position(screen.X + left + BorderWidth, top);
+    Show(width, height);
 }
 
 void Frame::TakeFocus() {

@@ -43,10 +43,10 @@ public:
     std::function<void()> OnResize;  // the client area is blank again
     std::function<void()> OnClose;   // the frame stays, and must not be destroyed from here
 
-    /// Sizes the client area, blanks it and shows the frame.
+    /// Shows the frame with a client area of that size, where the window manager likes.
     void Show(int width, int height);
-    /// Puts the frame's bottom left corner that far from the screen's.
-    void MoveTo(int left, int bottom);
+    /// The same with the frame's bottom left corner that far from the screen's.
+    void ShowAt(int left, int bottom, int width, int height);
     void TakeFocus();
 
     Rect ClientArea() const;

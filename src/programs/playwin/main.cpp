@@ -1,0 +1,29 @@
+// PLAYWIN: the game in a window, with pictures, panels and gauges.
+#include "common/exit_chain.h"
+#include "engine/run_game.h"
+#include "platform/os/priority.h"
+#include "platform/os/process.h"
+#include "platform/windows/desktop.h"
+#include "programs/playwin/main_window.h"
+#include "storage/palette.h"
+
+namespace {
+
+windows::ColorTable ToColorTable(const Palette& palette) {
+    windows::ColorTable colors{};
+    std::ranges::transform(palette, colors.begin(), [](const PaletteEntry& entry) {
+        return entry.Red << 16 | entry.Green << 8 | entry.Blue;
+    });
+    return colors;
+}
+
+}  // namespace
+
+int main(int count, char** values) {
+    os::CatchStopSignals();
+    windows::OpenDisplay();
+    os::SetThreadPriority(1);
+    MainWindow window(ToColorTable(ReadPalette()));
+    RunGame(os::Arguments(count, values));
+    Halt();
+}

@@ -1,0 +1,92 @@
+// The five by five squares around the player, or the big picture of the place where he is.
+#include <optional>
+#include <utility>
+
+#include "common/colors.h"
+#include "programs/playwin/views/panel_view.h"
+
+namespace {
+
+using windows::Rect;
+using windows::Surface;
+
+constexpr int Places = 5, ScanOffset = (ScanSize - Places) / 2;
+constexpr int PlaceWidth = 60, PlaceHeight = 40, IconSize = 16;
+
+Rect PlaceOf(int column, int row) {
+    return {(column - 1) * PlaceWidth, (row - 1) * PlaceHeight + 1, PlaceWidth, PlaceHeight};
+}
+
+Rect TileOf(int column, int row) { return {PlaceOf(column, row).X + 5, PlaceOf(column, row).Y + 4, 51, 31}; }
+
+class TMapView : public TPanelView {
+public:
+    using TPanelView::TPanelView;
+
+    void Update() override {
+        if (!state_.Scan.LocationName.empty()) return DrawBigPicture();
+        bigPicture_.reset();
+        for (int column = 1; column <= Places; ++column) {
+            for (int row = 1; row <= Places; ++row) DrawTile(column, row);
+        }
+        picture_ = map_;
+    }
+
+private:
+    struct DrawnTile {
+        MapCell Cell;
+        bool SmallFortress;
+        bool operator==(const DrawnTile&) const = default;
+    };
+
+    void Layout() override {
+        map_ = Surface(picture_.Width(), picture_.Height());
+        for (int column = 1; column <= Places; ++column) {
+            for (int row = 1; row <= Places; ++row) Put("TERBORDE", PlaceOf(column, row));
+        }
+        const Rect centre = TileOf(ScanCentre - ScanOffset, ScanCentre - ScanOffset);
+        map_.Border(centre.Shrunk(-1), color::Black, color::Black);
+        map_.Border(centre.Shrunk(-2), color::Yellow, color::Yellow);
+        picture_ = map_;
+        tiles_ = {};
+        bigPicture_.reset();
+    }
+
+    void Put(std::string_view name, Rect place) { map_.Copy(state_.Bitmaps.GetCachedBitmap(name), place); }
+
+    void DrawTile(int column, int row) {
+        const MapCell cell = ScanCell(state_.Scan, column + ScanOffset, row + ScanOffset);
+        const bool fortress = cell.Flags & cell_flag::Fortress;
+        const DrawnTile tile{cell, fortress && (state_.Scan.Flags & scan_flag::SmallFortress)};
+        if (std::exchange(tiles_[column][row], tile) == tile) return;
+
+        const Rect area = TileOf(column, row);
+        if (cell.Picture == 0) return map_.Fill(area, color::Black);
+        Put(fortress && !tile.SmallFortress ? "TERFORT" : cell.TileName(), area);
+        const auto icon = [&](int position) {
+            return Rect{area.X + position * (IconSize + 1), area.Bottom() - IconSize, IconSize, IconSize};
+        };
+        if (cell.Flags & cell_flag::Player) Put("CMPICON", icon(0));
+        if (tile.SmallFortress) Put("BASICON", icon(1));
+        if (cell.Flags & cell_flag::Objects) Put("OBJICON", icon(2));
+    }
+
+    void DrawBigPicture() {
+        const std::pair wanted{state_.Scan.LocationName.str(), state_.ResizeBigPictures};
+        if (std::exchange(bigPicture_, wanted) == wanted) return;
+        const Surface& big = state_.Bitmaps.GetCachedBitmap(wanted.first);
+        if (big.Bounds().IsEmpty()) return;
+        if (state_.ResizeBigPictures) return picture_.Stretch(big, picture_.Bounds());
+        picture_.Fill(picture_.Bounds(), color::LightGray);
+        picture_.Copy(big, {(picture_.Width() - big.Width()) / 2, (picture_.Height() - big.Height()) / 2,
+                            big.Width(), big.Height()});
+    }
+
+    Surface map_;  // kept while a big picture covers it
+    Slots<Slots<std::optional<DrawnTile>, Places>, Places> tiles_;
+    std::optional<std::pair<std::string, bool>> bigPicture_;  // its name, and whether it is stretched
+};
+
+}  // namespace
+
+std::unique_ptr<TPanelView> NewMapView(DisplayState& state) { return std::make_unique<TMapView>(state); }
