@@ -1,10 +1,11 @@
 # Builds a ready game directory from the sources of a world. docs/worlds.md describes them.
 
-# zarvane_world(<target> <game directory> FOLDERS <folder>... [NUMBERED_TEXTS])
+# zarvane_world(<target> <game directory> FOLDERS <folder>... [NUMBERED_TEXTS] [WITH_ART])
 # A file in a later folder takes the place of one with the same name in an earlier folder.
 # NUMBERED_TEXTS leaves the folders' texts aside and words every game text n as "[n]".
+# WITH_ART adds the palette and the bitmap libraries that PLAYWIN needs.
 function(zarvane_world target game)
-    cmake_parse_arguments(PARSE_ARGV 2 world "NUMBERED_TEXTS" "" "FOLDERS")
+    cmake_parse_arguments(PARSE_ARGV 2 world "NUMBERED_TEXTS;WITH_ART" "" "FOLDERS")
     set(work ${CMAKE_CURRENT_BINARY_DIR}/${target}-work)
     file(MAKE_DIRECTORY ${game} ${work})
 
@@ -18,6 +19,9 @@ function(zarvane_world target game)
     world_copies(documents)
     world_trivia()
     world_pictures()
+    if(world_WITH_ART)
+        world_art()
+    endif()
     add_custom_target(${target} ALL DEPENDS ${made})
 endfunction()
 
@@ -133,4 +137,21 @@ macro(world_pictures)
             DEPENDS MKWORLD ARTLIB ${pictures} WORKING_DIRECTORY ${work} VERBATIM)
         list(APPEND made ${game}/ANSI.DEF)
     endif()
+endmacro()
+
+# So do the BMP files.
+macro(world_art)
+    world_files(palette art/palette.txt)
+    world_files(drawings art/*.txt)
+    list(REMOVE_ITEM drawings ${palette})
+    set(art_files ZARVGA.PAL BMPSTD.RES BMPBIG.RES)
+    list(TRANSFORM art_files PREPEND ${game}/ OUTPUT_VARIABLE outputs)
+    add_custom_command(OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf standard big ${art_files}
+        COMMAND ${CMAKE_COMMAND} -E make_directory standard big
+        COMMAND MKWORLD art ${palette} ${drawings}
+        COMMAND PICLIB /MAIN ADD "standard\\*.BMP" /BIGPIC ADD "big\\*.BMP" > piclib.log
+        COMMAND ${CMAKE_COMMAND} -E copy ${art_files} ${game}
+        DEPENDS MKWORLD PICLIB ${palette} ${drawings} WORKING_DIRECTORY ${work} VERBATIM)
+    list(APPEND made ${outputs})
 endmacro()

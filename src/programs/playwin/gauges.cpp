@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/experience.h"
 #include "common/numbers.h"
 #include "gamedata/screen_state.h"
 #include "programs/playwin/views/text_pages.h"
@@ -23,9 +24,12 @@ int ColorOf(Condition condition) {
 GaugeReading Wear(int value, int maximum) { return {value, maximum, ColorOf(ConditionOf(value, maximum))}; }
 
 GaugeReading Progress(std::int32_t experience, const THostInfoRecord& host) {
-    const ExperienceCurve curve{host.Level2Experience, host.ExperienceMult, host.ExperLevelRepeat};
-    const std::int64_t low = CompToLong(ExperienceForLevel(host.Level, curve));
-    const std::int64_t range = CompToLong(ExperienceForLevel(host.Level + 1, curve)) - low;
+    TMiscSetup curve;
+    curve.Level2Experience = host.Level2Experience;
+    curve.ExperienceMult = host.ExperienceMult;
+    curve.ExperLevelRepeat = host.ExperLevelRepeat;
+    const std::int64_t low = CompToLong(ExperienceForLevel(curve, host.Level));
+    const std::int64_t range = CompToLong(ExperienceForLevel(curve, host.Level + 1)) - low;
     return {CompToLong(std::min(experience - low, range)), CompToLong(range), Blue};
 }
 

@@ -20,6 +20,8 @@ void MakeMenus(const FileNames& files);
 /// The KETH.OUT of a world without scripts.
 void MakeEmptyScript(const FileNames& none);
 void MakePictures(const FileNames& files);
+/// The first file is the palette. The BMP files go to the folders "standard" and "big", which must exist.
+void MakeArt(const FileNames& files);
 /// Only converts the characters and line ends.
 void MakeCopies(const FileNames& files);
 

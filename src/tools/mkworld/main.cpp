@@ -22,6 +22,7 @@ constexpr struct {
     {"menus", "FILE...", 0, MakeMenus},
     {"empty-script", "", 0, MakeEmptyScript},
     {"pictures", "FILE...", 0, MakePictures},
+    {"art", "PALETTE FILE...", 1, MakeArt},
     {"copy", "FILE...", 0, MakeCopies},
 };
 
