@@ -43,7 +43,8 @@ Palette ReadColorTable(std::string_view table, const InfoHeader& info) {
     std::size_t count = std::min(table.size() / entrySize, MaxPaletteEntries);
     if (info.ColorCount != 0) count = std::min<std::size_t>(count, info.ColorCount);
     Palette colors(MaxPaletteEntries);
-    for (std::size_t i = 0; i < count; ++i) colors[i] = RecordFrom<PaletteEntry>(table.substr(i * entrySize, 3));
+    for (std::size_t i = 0; i < count; ++i)
+        colors[i] = RecordFrom<PaletteEntry>(table.substr(i * entrySize, 3));
     return colors;
 }
 
@@ -68,10 +69,12 @@ std::string BmpBytes(const BmpFile& bmp) {
     const Bitmap& picture = bmp.Picture;
     Palette colors = bmp.Colors;
     colors.resize(MaxPaletteEntries);
-    const std::size_t dataOffset = sizeof(FileHeader) + sizeof(InfoHeader) + colors.size() * sizeof(PaletteEntry);
+    const std::size_t dataOffset =
+        sizeof(FileHeader) + sizeof(InfoHeader) + colors.size() * sizeof(PaletteEntry);
 
     std::string content(BytesOf(FileHeader{Signature, dataOffset + picture.Pixels.size(), {}, dataOffset}));
-    content += BytesOf(InfoHeader{sizeof(InfoHeader), picture.Width, picture.Height, 1, 8, 0, picture.Pixels.size()});
+    content += BytesOf(
+        InfoHeader{sizeof(InfoHeader), picture.Width, picture.Height, 1, 8, 0, picture.Pixels.size()});
     for (const PaletteEntry& color : colors) content += BytesOf(color);
     return content + picture.Pixels;
 }

@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(Piclib, AddsListsAndExtractsInTheGamesColours) {
-    const Outcome outcome = Run({"/main", "add", "ART\\*.bmp", "list", "extract", "spider", "/BIGPIC", "LIST"});
+    const Outcome outcome =
+        Run({"/main", "add", "ART\\*.bmp", "list", "extract", "spider", "/BIGPIC", "LIST"});
     EXPECT_EQ(outcome.ExitCode, 0);
     EXPECT_THAT(outcome.Output, HasSubstr("Adding ANT (Compressed Length = 2; Real Length = 8)\r\n"));
     EXPECT_THAT(outcome.Output, HasSubstr("  1  ANT         12312       2       8      16\r\n  2  SPIDER  "));
@@ -43,8 +44,9 @@ TEST_F(Piclib, AddsListsAndExtractsInTheGamesColours) {
     EXPECT_THAT(outcome.Output, EndsWith("       0                0       0\r\n\r\n"));
     EXPECT_EQ(os::ReadFile("SPIDER.OUT"), "\2\2\1\0\1\1\1\0"s);
     EXPECT_THAT(os::ReadFile("PAL.TXT"), HasSubstr("   1   200     0     0\r\n"));
-    EXPECT_EQ(os::ReadFile("BMPSTD.RES").substr(0, 48),
-              "\6HEADER\0\0\0\0\0\0\2\0\0\0\0\0\0\0\0\0\0\3ANT\0\0\0\0\0\x18\x30\0\0\2\0\x08\0\x10\0\1\3\0\2\0"s);
+    EXPECT_EQ(
+        os::ReadFile("BMPSTD.RES").substr(0, 48),
+        "\6HEADER\0\0\0\0\0\0\2\0\0\0\0\0\0\0\0\0\0\3ANT\0\0\0\0\0\x18\x30\0\0\2\0\x08\0\x10\0\1\3\0\2\0"s);
 }
 
 TEST_F(Piclib, ReportsColoursThatThePaletteLacks) {

@@ -147,7 +147,8 @@ std::vector<std::string> MatchFiles(std::string_view pattern) {
     const fs::path path = ResolvePath(pattern);
     std::vector<std::string> paths;
     for (const std::string& name : NamesBeginning(path.parent_path(), "")) {
-        if (name == path.filename() || fnmatch(path.filename().c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0) {
+        if (name == path.filename() ||
+            fnmatch(path.filename().c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0) {
             paths.push_back(path.parent_path() / name);
         }
     }

@@ -18,6 +18,8 @@ void* OpenBesideProgram(std::string_view name) {
 
 Module::Module(std::string_view name) : handle_(OpenBesideProgram(name), dlclose) {}
 
-const void* Module::Address(const char* symbol) const { return handle_ ? dlsym(handle_.get(), symbol) : nullptr; }
+const void* Module::Address(const char* symbol) const {
+    return handle_ ? dlsym(handle_.get(), symbol) : nullptr;
+}
 
 }  // namespace os

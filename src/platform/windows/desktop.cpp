@@ -73,7 +73,8 @@ bool RunMessageBox(std::string_view caption, std::string_view text, bool isQuest
     Fl_Box words(TextLeft, Margin, TextWidth, textHeight, message.c_str());
     words.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
     Fl_Button yes(Width - 2 * (ButtonWidth + Margin), buttonTop, ButtonWidth, ButtonHeight, "&Yes");
-    Fl_Button dismiss(Width - ButtonWidth - Margin, buttonTop, ButtonWidth, ButtonHeight, isQuestion ? "&No" : "OK");
+    Fl_Button dismiss(Width - ButtonWidth - Margin, buttonTop, ButtonWidth, ButtonHeight,
+                      isQuestion ? "&No" : "OK");
     box.end();
     if (!isQuestion) yes.hide();
     dismiss.shortcut(isQuestion ? 'n' : FL_Enter);

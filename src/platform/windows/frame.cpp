@@ -77,9 +77,11 @@ public:
         callback([](Fl_Widget*, void* frame) { static_cast<Frame*>(frame)->OnClose(); }, &owner);
         MenuBar.box(FL_THIN_UP_BOX);
         MenuBar.selection_color(fl_rgb_color(0x30, 0x48, 0x80));
-        MenuBar.callback([](Fl_Widget* bar, void* frame) {
-            static_cast<Frame*>(frame)->OnCommand(static_cast<Fl_Menu_Bar*>(bar)->mvalue()->argument());
-        }, &owner);
+        MenuBar.callback(
+            [](Fl_Widget* bar, void* frame) {
+                static_cast<Frame*>(frame)->OnCommand(static_cast<Fl_Menu_Bar*>(bar)->mvalue()->argument());
+            },
+            &owner);
     }
 
     int ClientTop() const { return MenuBar.parent() ? MenuBarHeight : 0; }
@@ -120,7 +122,8 @@ private:
 
     void DrawPicture() {
         Rect area;
-        fl_clip_box(0, ClientTop(), Picture.Width(), Picture.Height(), area.X, area.Y, area.Width, area.Height);
+        fl_clip_box(0, ClientTop(), Picture.Width(), Picture.Height(), area.X, area.Y, area.Width,
+                    area.Height);
         area.Y -= ClientTop();
         area = area.Within(Picture.Bounds());
         if (area.IsEmpty()) return;
@@ -167,7 +170,8 @@ void Frame::ShowAt(int left, int bottom, int width, int height) {
 }
 
 void Frame::TakeFocus() {
-    if (window_->visible()) XSetInputFocus(fl_display, fl_xid(window_.get()), RevertToPointerRoot, CurrentTime);
+    if (window_->visible())
+        XSetInputFocus(fl_display, fl_xid(window_.get()), RevertToPointerRoot, CurrentTime);
 }
 
 Rect Frame::ClientArea() const { return window_->Picture.Bounds(); }
@@ -175,7 +179,8 @@ Rect Frame::ClientArea() const { return window_->Picture.Bounds(); }
 void Frame::Draw(const Surface& picture, int x, int y) {
     const Rect changed = window_->Picture.Copy(picture, {x, y, picture.Width(), picture.Height()});
     if (changed.IsEmpty()) return;
-    window_->damage(FL_DAMAGE_ALL, changed.X, changed.Y + window_->ClientTop(), changed.Width, changed.Height);
+    window_->damage(FL_DAMAGE_ALL, changed.X, changed.Y + window_->ClientTop(), changed.Width,
+                    changed.Height);
 }
 
 void Frame::SetScrollBar(int id, const ScrollBar& bar, std::function<void(int)> onScroll) {
@@ -201,7 +206,8 @@ void Frame::AddMenuItems(std::span<const MenuItem> items) {
 }
 
 void Frame::CheckMenuItem(int id, bool checked) {
-    if (Fl_Menu_Item* item = window_->FindMenuItem(id)) item->flags = FL_MENU_TOGGLE | (checked ? FL_MENU_VALUE : 0);
+    if (Fl_Menu_Item* item = window_->FindMenuItem(id))
+        item->flags = FL_MENU_TOGGLE | (checked ? FL_MENU_VALUE : 0);
 }
 
 void Frame::ChooseMenuItem(int id) {

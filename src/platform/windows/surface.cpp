@@ -6,7 +6,8 @@ namespace windows {
 
 Rect Rect::Within(const Rect& other) const {
     const int left = std::max(X, other.X), top = std::max(Y, other.Y);
-    const Rect common{left, top, std::min(Right(), other.Right()) - left, std::min(Bottom(), other.Bottom()) - top};
+    const Rect common{left, top, std::min(Right(), other.Right()) - left,
+                      std::min(Bottom(), other.Bottom()) - top};
     return common.IsEmpty() ? Rect{} : common;
 }
 
@@ -15,7 +16,8 @@ Surface::Surface(int width, int height, Pixel color)
 
 void Surface::Fill(Rect area, Pixel color) {
     area = area.Within(Bounds());
-    for (int y = area.Y; y < area.Bottom(); ++y) std::fill_n(&pixels_[y * width_ + area.X], area.Width, color);
+    for (int y = area.Y; y < area.Bottom(); ++y)
+        std::fill_n(&pixels_[y * width_ + area.X], area.Width, color);
 }
 
 void Surface::Border(Rect area, Pixel topAndLeft, Pixel bottomAndRight) {

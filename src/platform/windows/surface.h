@@ -19,7 +19,9 @@ struct Rect {
     int Right() const { return X + Width; }
     int Bottom() const { return Y + Height; }
     bool IsEmpty() const { return Width <= 0 || Height <= 0; }
-    Rect Shrunk(int margin) const { return {X + margin, Y + margin, Width - 2 * margin, Height - 2 * margin}; }
+    Rect Shrunk(int margin) const {
+        return {X + margin, Y + margin, Width - 2 * margin, Height - 2 * margin};
+    }
     Rect Within(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };

@@ -42,11 +42,13 @@ struct ResourceTable {
 };
 
 /// The sixteen colours of dialogs and their controls.
-constexpr ColorTable DialogColors{0xFFFFFF, 0x2850E0, 0xE02820, 0xE060C0, 0x40D040, 0x40D0D0, 0xF0D020, 0x000000,
-                                  0x707070, 0x102080, 0x801010, 0x801060, 0x188030, 0x107070, 0x806020, 0xCCCCCC};
+constexpr ColorTable DialogColors{0xFFFFFF, 0x2850E0, 0xE02820, 0xE060C0, 0x40D040, 0x40D0D0,
+                                  0xF0D020, 0x000000, 0x707070, 0x102080, 0x801010, 0x801060,
+                                  0x188030, 0x107070, 0x806020, 0xCCCCCC};
 
 namespace dialog_color {
-constexpr Pixel White = 0, Blue = 1, Red = 2, Yellow = 6, Black = 7, DarkGray = 8, DarkGreen = 12, PaleGray = 15;
+constexpr Pixel White = 0, Blue = 1, Red = 2, Yellow = 6, Black = 7, DarkGray = 8, DarkGreen = 12,
+                PaleGray = 15;
 }
 
 class Control {

@@ -1,4 +1,5 @@
-// All that the views draw from: the copies of the screen-state records, the last scan, the automap, the pictures.
+// All that the views draw from: the copies of the screen-state records, the last scan, the automap, the
+// pictures.
 #pragma once
 
 #include <mutex>

@@ -35,8 +35,11 @@ GaugeReading Progress(std::int32_t experience, const THostInfoRecord& host) {
 
 class TThermometerDialog : public TPMWindow {
 public:
-    TThermometerDialog(const windows::DialogTemplate& dialog, const os::Module& controls, const windows::Font& font)
-        : dialog_(dialog), font_(font), frame_(windows::Frame::Kind::Dialog, dialog.Title, windows::DialogColors) {
+    TThermometerDialog(const windows::DialogTemplate& dialog, const os::Module& controls,
+                       const windows::Font& font)
+        : dialog_(dialog),
+          font_(font),
+          frame_(windows::Frame::Kind::Dialog, dialog.Title, windows::DialogColors) {
         const auto* type = controls.Find<windows::ControlClass>(std::string(dialog.ControlClass).c_str());
         if (type && dialog.ControlId == resource::GaugeControl) control_ = type->Create();
         frame_.OnResize = [this] { Paint(); };
@@ -92,7 +95,8 @@ GaugeReading ReadGauge(int dialogId, const TScanRecord& scan, const THostInfoRec
             const int uses = scan.Items.Count(ArmorSlot);
             return Wear(uses == TItemLists::None ? 0 : uses, host.ArmourUses);
         }
-        default: return {WorstHunger - scan.HungerLevel, WorstHunger, ColorOf(HungerCondition(scan.HungerLevel))};
+        default:
+            return {WorstHunger - scan.HungerLevel, WorstHunger, ColorOf(HungerCondition(scan.HungerLevel))};
     }
 }
 

@@ -70,7 +70,8 @@ void MainWindow::AddActionBar() {
         if (menu.Id == resource::ActionBar) frame_.AddMenuItems(menu.Items);
     }
     for (int index = 0; index <= maxConsoleFont_; ++index) {
-        const std::string text = IntToStr(ConsoleFonts[index].Width) + " x " + IntToStr(ConsoleFonts[index].Height);
+        const std::string text =
+            IntToStr(ConsoleFonts[index].Width) + " x " + IntToStr(ConsoleFonts[index].Height);
         frame_.AddMenuItems({{{command::FontSizes, command::FirstFontSize + index, text}}});
     }
     frame_.ChooseMenuItem(command::PanelA + command::Equipment);
@@ -85,9 +86,10 @@ void MainWindow::Serve() {
 
 void MainWindow::OfferHalt() {
     if (!std::exchange(haltAsked_, false)) return;
-    if (windows::AskYesNo("Warning!",
-                          "Halting ZAR may not save all game data. You should quit by camping in the wastelands "
-                          "or by using the quit option at a city menu.  Confirm HALT operation ?")) {
+    if (windows::AskYesNo(
+            "Warning!",
+            "Halting ZAR may not save all game data. You should quit by camping in the wastelands "
+            "or by using the quit option at a city menu.  Confirm HALT operation ?")) {
         Halt();
     }
 }

@@ -9,7 +9,8 @@ constexpr int Width = 307, Height = 207, Margin = 3;
 
 class TPanelWindow : public TPMWindow {
 public:
-    TPanelWindow(DisplayState& state, ViewKind kind, std::string_view title, const windows::ColorTable& colors)
+    TPanelWindow(DisplayState& state, ViewKind kind, std::string_view title,
+                 const windows::ColorTable& colors)
         : frame_(windows::Frame::Kind::Panel, title, colors), pane_(state, frame_, 0, kind) {
         frame_.OnResize = [this] {
             const windows::Rect client = frame_.ClientArea();

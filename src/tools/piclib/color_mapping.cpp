@@ -17,13 +17,13 @@ std::string Bracketed(const PaletteEntry& color) {
 
 int MapColor(int number, const BmpFile& bmp, const Palette& palette, std::vector<std::string>& remarks) {
     const PaletteEntry& color = bmp.Colors[number];
-    const auto best =
-        std::ranges::min_element(palette, {}, [&](const PaletteEntry& entry) { return Difference(entry, color); });
+    const auto best = std::ranges::min_element(
+        palette, {}, [&](const PaletteEntry& entry) { return Difference(entry, color); });
     const int bestNumber = best - palette.begin();
     if (Difference(*best, color) == 0) return bestNumber;
     if (bmp.Picture.Pixels.find(static_cast<char>(number)) == std::string::npos) {
-        remarks.push_back("**- Bogus color #" + IntToStr(number) + "(r=" + IntToStr(color.Red) +
-                          ",g=" + IntToStr(color.Green) + ",b=" + IntToStr(color.Blue) + ") remapped to black.");
+        remarks.push_back("**- Bogus color #" + IntToStr(number) + "(r=" + IntToStr(color.Red) + ",g=" +
+                          IntToStr(color.Green) + ",b=" + IntToStr(color.Blue) + ") remapped to black.");
         return 0;
     }
     remarks.push_back("**- Unable to MAP color #" + IntToStr(number) + " " + Bracketed(color));
@@ -36,7 +36,8 @@ int MapColor(int number, const BmpFile& bmp, const Palette& palette, std::vector
 MappedPicture MapToPalette(const BmpFile& bmp, const Palette& palette) {
     MappedPicture mapped{bmp.Picture};
     char mapping[MaxPaletteEntries]{};
-    for (std::size_t i = 0; i < bmp.Colors.size(); ++i) mapping[i] = MapColor(i, bmp, palette, mapped.Remarks);
+    for (std::size_t i = 0; i < bmp.Colors.size(); ++i)
+        mapping[i] = MapColor(i, bmp, palette, mapped.Remarks);
     for (char& pixel : mapped.Picture.Pixels) pixel = mapping[static_cast<unsigned char>(pixel)];
     return mapped;
 }

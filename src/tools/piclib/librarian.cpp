@@ -18,7 +18,8 @@ constexpr std::string_view PaletteListing = "PAL.TXT";
 
 std::string PictureNameOf(std::string_view fileName) {
     fileName.remove_prefix(fileName.find_last_of("/\\") + 1);
-    return UpperCase(Cut(fileName.substr(0, fileName.rfind('.')), decltype(TBitmapLibraryEntry::Name)::MaxLength));
+    return UpperCase(
+        Cut(fileName.substr(0, fileName.rfind('.')), decltype(TBitmapLibraryEntry::Name)::MaxLength));
 }
 
 std::string Column(std::int64_t value, int width) { return PadLeft(IntToStr(value), width); }

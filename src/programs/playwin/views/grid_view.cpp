@@ -61,7 +61,8 @@ private:
     }
 
     void DrawCell(int column, int row, MapCell cell) {
-        const windows::Rect place{area_.X + column * CellWidth, row * CellHeight, CellWidth - 1, CellHeight - 1};
+        const windows::Rect place{area_.X + column * CellWidth, row * CellHeight, CellWidth - 1,
+                                  CellHeight - 1};
         if (cell.Picture == 0) return picture_.Fill(place, color::Black);
         const windows::Surface& tile = state_.Bitmaps.GetCachedBitmap(cell.TileName());
         for (int y = 0; y < place.Height; ++y) {

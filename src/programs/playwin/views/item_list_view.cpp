@@ -11,7 +11,7 @@ namespace {
 
 constexpr int RowHeight = 34, RowGap = 3, TextIndent = 95, IconWidth = TextIndent - 2;
 
-constexpr Slots<std::string_view, PossessionSlots - InventorySlots, InventorySlots + 1> EquipmentTitles{
+constexpr Slots<std::string_view, PossessionSlots - InventorySize, InventorySize + 1> EquipmentTitles{
     "Close Weapon:", "Ranged Weapon:", "Armor:", "Laptop:", "Medical Lining:", "Aux Weapon:"};
 
 std::string SlotTitle(int slot) {
@@ -55,7 +55,8 @@ private:
     std::string Label(int slot) const {
         const TItemLists& items = state_.Scan.Items;
         std::string name = UnpackItemName(items, slot);
-        const std::string count = items.Count(slot) == TItemLists::None ? "" : "/" + IntToStr(items.Count(slot));
+        const std::string count =
+            items.Count(slot) == TItemLists::None ? "" : "/" + IntToStr(items.Count(slot));
         const int room = picture_.Width() - Left() - TextIndent;
         while (!name.empty() && state_.PanelFont.Width(name + count) > room) name.pop_back();
         return name + count;

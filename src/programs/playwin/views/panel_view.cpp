@@ -28,8 +28,9 @@ void TPanelView::WriteText(int left, int top, std::string_view text, int color) 
 std::unique_ptr<TPanelView> NewView(DisplayState& state, ViewKind kind) {
     switch (kind) {
         case ViewKind::Map: return NewMapView(state);
-        case ViewKind::Inventory: return NewItemListView(state, 1, InventorySlots);
-        case ViewKind::Equipment: return NewItemListView(state, InventorySlots + 1, PossessionSlots - InventorySlots);
+        case ViewKind::Inventory: return NewItemListView(state, 1, InventorySize);
+        case ViewKind::Equipment:
+            return NewItemListView(state, InventorySize + 1, PossessionSlots - InventorySize);
         case ViewKind::LastScan:
         case ViewKind::Automap: return NewGridView(state, kind);
         default: return NewTextView(state, kind);

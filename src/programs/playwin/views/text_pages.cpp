@@ -1,7 +1,7 @@
 #include "programs/playwin/views/text_pages.h"
 
 #include "common/strings.h"
-#include "door/picture_library.h"
+#include "door/pictures.h"
 #include "platform/os/process.h"
 
 namespace {

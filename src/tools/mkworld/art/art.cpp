@@ -49,10 +49,12 @@ std::map<std::string, Sheet> SheetsOf(const Line& heading) {
     const Seed seed = Crc32(name);
     if (words[0] == "scene" && words.size() == 2) return {{name, {SceneWidth, SceneHeight, seed}}};
     if (words[0] == "picture" && words.size() == 4) {
-        const int width = heading.Number(words[2], 1, SceneWidth), height = heading.Number(words[3], 1, SceneHeight);
+        const int width = heading.Number(words[2], 1, SceneWidth),
+                  height = heading.Number(words[3], 1, SceneHeight);
         return {{name, {width, height, seed}}};
     }
-    if (words[0] != "tile" || words.size() != 3) heading.Fail("expected a part, a picture, a scene or a tile");
+    if (words[0] != "tile" || words.size() != 3)
+        heading.Fail("expected a part, a picture, a scene or a tile");
     const std::string tile = "T" + IntToStr(heading.Number(name, 1, 255));
     std::map<std::string, Sheet> sheets{{tile, {TileWidth, TileHeight, seed}}};
     int variant = 0;
@@ -60,6 +62,8 @@ std::map<std::string, Sheet> SheetsOf(const Line& heading) {
         ++variant;
         sheets[tile + "_" + IntToStr(variant)] = {TileWidth, TileHeight, Mix(seed, variant), variant, joined};
     }
+    // The tile without a variant looks like the one that joins most.
+    if (variant > 0) sheets[tile] = sheets[tile + "_2"];
     return sheets;
 }
 

@@ -18,7 +18,8 @@ Color Lit(Color color, float light) {
 
 float GradientShare(const Shape& shape, Paint::Flow flow, Point at) {
     const Point size = shape.Last - shape.First;
-    const Point share{(at.X - shape.First.X) / std::max(size.X, 1.0f), (at.Y - shape.First.Y) / std::max(size.Y, 1.0f)};
+    const Point share{(at.X - shape.First.X) / std::max(size.X, 1.0f),
+                      (at.Y - shape.First.Y) / std::max(size.Y, 1.0f)};
     if (flow == Paint::Flow::Outward) return (share - Point{0.5f, 0.5f}).Length() * 2;
     return flow == Paint::Flow::Across ? share.X : share.Y;
 }
@@ -73,7 +74,8 @@ public:
             for (int x = Left; x < Right; ++x) {
                 const Point at{x + 0.5f, y + 0.5f};
                 float distance = shape.Distance(at);
-                if (roughness > 0) distance += 2.5f * roughness * (Clouds(seed, at * (1 / (2 + 2 * roughness))) - 0.5f);
+                if (roughness > 0)
+                    distance += 2.5f * roughness * (Clouds(seed, at * (1 / (2 + 2 * roughness))) - 0.5f);
                 distances_.push_back(distance);
                 Depth = std::max(Depth, -distance);
             }
@@ -81,7 +83,8 @@ public:
     }
 
     float At(int x, int y) const {
-        return distances_[(std::clamp(y, Top, Bottom - 1) - Top) * (Right - Left) + std::clamp(x, Left, Right - 1) - Left];
+        return distances_[(std::clamp(y, Top, Bottom - 1) - Top) * (Right - Left) +
+                          std::clamp(x, Left, Right - 1) - Left];
     }
 
     /// As on a solid whose edge curves away over that width.
@@ -127,7 +130,8 @@ Bitmap Canvas::Dithered(NamedPalette& palette) const {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const Color& pixel = pixels_[y * width_ + x];
-            const Color wanted = Color{std::min(pixel.Red, 255.0f), std::min(pixel.Green, 255.0f), std::min(pixel.Blue, 255.0f)} +
+            const Color wanted = Color{std::min(pixel.Red, 255.0f), std::min(pixel.Green, 255.0f),
+                                       std::min(pixel.Blue, 255.0f)} +
                                  errors[x] * ToRight + errors[x + 1] * ToBelow + errors[x + 2] * ToBelowLeft;
             const int number = palette.Nearest(wanted);
             errors[x + 1] = wanted + palette.At(number) * -1;

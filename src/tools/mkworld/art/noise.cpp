@@ -5,7 +5,9 @@
 namespace mkworld::art {
 namespace {
 
-float Between(float from, float to, float share) { return from + (to - from) * share * share * (3 - 2 * share); }
+float Between(float from, float to, float share) {
+    return from + (to - from) * share * share * (3 - 2 * share);
+}
 
 float Smooth(Seed seed, Point at) {
     const int x = std::floor(at.X), y = std::floor(at.Y);
@@ -24,7 +26,8 @@ Seed Mix(Seed seed, std::uint32_t value) {
 float Speck(Seed seed, int x, int y) { return (Mix(seed, x * 7919u + y * 104729u) >> 8) / float{1 << 24}; }
 
 float Clouds(Seed seed, Point at) {
-    return 0.58f * Smooth(seed, at) + 0.28f * Smooth(seed + 1, at * 2.1f) + 0.14f * Smooth(seed + 2, at * 4.3f);
+    return 0.58f * Smooth(seed, at) + 0.28f * Smooth(seed + 1, at * 2.1f) +
+           0.14f * Smooth(seed + 2, at * 4.3f);
 }
 
 float PlateBorder(Seed seed, Point at) {

@@ -54,9 +54,11 @@ Statement Parse(const Line& line, const std::vector<std::string>& arguments) {
     const auto words = SplitWords(text);
     auto word = words.begin();
     Statement statement{line, std::string(*word++)};
-    const bool namesPart = statement.Command == "use" || statement.Command == "row" || statement.Command == "scatter";
+    const bool namesPart =
+        statement.Command == "use" || statement.Command == "row" || statement.Command == "scatter";
     if (namesPart && word != words.end()) statement.Part = *word++;
-    for (; word != words.end() && ParseReal(*word); ++word) statement.Numbers.push_back(ReadNumber(line, *word));
+    for (; word != words.end() && ParseReal(*word); ++word)
+        statement.Numbers.push_back(ReadNumber(line, *word));
     statement.Words.assign(word, words.end());
     return statement;
 }
@@ -91,7 +93,8 @@ public:
         std::vector<std::string> style;
         for (const Line& line : statements) {
             const Statement statement = Parse(line, at.Arguments);
-            // A statement's noise comes from its own numbers, so that an edit leaves the rest of a picture alone.
+            // A statement's noise comes from its own numbers, so that an edit leaves the rest of a picture
+            // alone.
             Seed own = Mix(seed, statement.Command[0]);
             for (const float number : statement.Numbers) own = Mix(own, static_cast<int>(number * 10));
             if (statement.Command == "style") {
@@ -140,20 +143,24 @@ private:
         if (at.Depth == DeepestNesting) statement.Source.Fail("parts are nested too deeply");
         for (const auto& [place, scale] : Copies(statement, seed)) {
             seed = Mix(seed, 1);
-            Run(part->second, {at.Map(place.X, place.Y), at.Scale * std::abs(scale), at.Flipped != (scale < 0),
-                               statement.Words, at.Depth + 1}, seed);
+            Run(part->second,
+                {at.Map(place.X, place.Y), at.Scale * std::abs(scale), at.Flipped != (scale < 0),
+                 statement.Words, at.Depth + 1},
+                seed);
         }
     }
 
-    void DrawShape(const Statement& statement, const std::vector<std::string>& style, Placement at, Seed seed) {
+    void DrawShape(const Statement& statement, const std::vector<std::string>& style, Placement at,
+                   Seed seed) {
         if (statement.Words.empty()) statement.Source.Fail("a shape needs a colour");
         Brush brush;
         for (const std::string_view name : Split(statement.Words[0], '>')) {
             brush.Stops.push_back(palette_.Named(statement.Source, name));
         }
         for (const std::string& option : style) Apply(statement.Source, option, at.Scale, brush);
-        for (std::size_t i = 1; i < statement.Words.size(); ++i) Apply(statement.Source, statement.Words[i], at.Scale, brush);
-        if (brush.OnlyVariant != 0 && brush.OnlyVariant != std::max(sheet_.Variant, 1)) return;
+        for (std::size_t i = 1; i < statement.Words.size(); ++i)
+            Apply(statement.Source, statement.Words[i], at.Scale, brush);
+        if (brush.OnlyVariant != 0 && brush.OnlyVariant != sheet_.Variant) return;
         canvas_.Draw(MakeShape(statement, at, seed), brush, seed);
         at.Flipped = !at.Flipped;
         if (brush.Mirrored) canvas_.Draw(MakeShape(statement, at, seed), brush, seed);
@@ -173,7 +180,8 @@ private:
         }
         if (command == "rect") {
             statement.Require(n.size() == 4 || n.size() == 5);
-            return Box(at.Map(n[0], n[1]), at.Map(n[0] + n[2], n[1] + n[3]), n.size() == 5 ? n[4] * at.Scale : 0);
+            return Box(at.Map(n[0], n[1]), at.Map(n[0] + n[2], n[1] + n[3]),
+                       n.size() == 5 ? n[4] * at.Scale : 0);
         }
         if (command == "oval") {
             statement.Require(n.size() == 3 || n.size() == 4);
@@ -185,16 +193,20 @@ private:
     }
 
     void Apply(const Line& line, std::string_view option, float scale, Brush& brush) const {
-        static const std::map<std::string_view, Texture::Kind> Textures{
-            {"mottle", Texture::Kind::Mottle}, {"cracks", Texture::Kind::Cracks}, {"waves", Texture::Kind::Waves}};
-        static const std::map<std::string_view, float Brush::*> Lengths{
-            {"soft", &Brush::Softness}, {"rough", &Brush::Roughness}, {"round", &Brush::Rounding}, {"relief", &Brush::Relief}};
+        static const std::map<std::string_view, Texture::Kind> Textures{{"mottle", Texture::Kind::Mottle},
+                                                                        {"cracks", Texture::Kind::Cracks},
+                                                                        {"waves", Texture::Kind::Waves}};
+        static const std::map<std::string_view, float Brush::*> Lengths{{"soft", &Brush::Softness},
+                                                                        {"rough", &Brush::Roughness},
+                                                                        {"round", &Brush::Rounding},
+                                                                        {"relief", &Brush::Relief}};
         static const std::map<std::string_view, bool Brush::*> Switches{
             {"ink", &Brush::Outlined}, {"glow", &Brush::Glows}, {"mirror", &Brush::Mirrored}};
 
         const std::size_t equals = option.find('=');
         const std::string_view name = option.substr(0, equals);
-        const auto values = equals == option.npos ? std::vector<std::string_view>{} : Split(option.substr(equals + 1), ',');
+        const auto values =
+            equals == option.npos ? std::vector<std::string_view>{} : Split(option.substr(equals + 1), ',');
         const auto number = [&](std::size_t i) {
             if (i >= values.size()) line.Fail(std::string(name) + ": too few values");
             return std::abs(ReadNumber(line, values[i]));
@@ -230,7 +242,8 @@ private:
 
 }  // namespace
 
-Bitmap PaintPicture(const Statements& statements, const Sheet& sheet, const Parts& parts, NamedPalette& palette) {
+Bitmap PaintPicture(const Statements& statements, const Sheet& sheet, const Parts& parts,
+                    NamedPalette& palette) {
     Painter painter(sheet, parts, palette);
     painter.Run(statements, {}, sheet.FirstSeed);
     return painter.Result().Dithered(palette);

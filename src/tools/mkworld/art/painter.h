@@ -13,10 +13,11 @@ using Parts = std::map<std::string, Statements>;
 struct Sheet {
     int Width, Height;
     Seed FirstSeed;
-    int Variant = 0;                     // of a tile
+    int Variant = 0;                      // of a tile
     std::string_view Joined = AllJoined;  // as for TileArea
 };
 
-Bitmap PaintPicture(const Statements& statements, const Sheet& sheet, const Parts& parts, NamedPalette& palette);
+Bitmap PaintPicture(const Statements& statements, const Sheet& sheet, const Parts& parts,
+                    NamedPalette& palette);
 
 }  // namespace mkworld::art

@@ -12,10 +12,10 @@ constexpr std::string_view AreaMasks[]{
     "000 111 000", "111 111 111", "011 011 011", "111 111 000", "110 110 110", "000 111 111", "000 011 011",
     "011 011 000", "000 110 110", "110 110 000", "010 010 010", "111 111 110", "110 111 111", "111 111 011",
     "011 111 111", "110 111 110", "010 111 111", "011 111 011", "111 111 010"};
-constexpr std::string_view RoadMasks[]{
-    "000 111 000", "010 111 010", "010 011 010", "010 111 000", "010 110 010", "000 111 010", "000 011 010",
-    "010 011 000", "000 110 010", "010 110 000", "010 010 010", "000 010 010", "010 010 000", "000 011 000",
-    "000 110 000"};
+constexpr std::string_view RoadMasks[]{"000 111 000", "010 111 010", "010 011 010", "010 111 000",
+                                       "010 110 010", "000 111 010", "000 011 010", "010 011 000",
+                                       "000 110 010", "010 110 000", "010 010 010", "000 010 010",
+                                       "010 010 000", "000 011 000", "000 110 000"};
 constexpr std::string_view StripMasks[]{"000 111 000", "010 010 010"};
 constexpr std::string_view TextureMasks[]{AllJoined, AllJoined, AllJoined, AllJoined};
 
@@ -47,17 +47,19 @@ Shape Box(Point first, Point last, float cornerRadius) {
     const Point core{std::abs(last.X - centre.X) - cornerRadius, std::abs(last.Y - centre.Y) - cornerRadius};
     return Around({{first}, {last}}, [=](Point at) {
         const float x = std::abs(at.X - centre.X) - core.X, y = std::abs(at.Y - centre.Y) - core.Y;
-        return Point{std::max(x, 0.0f), std::max(y, 0.0f)}.Length() + std::min(std::max(x, y), 0.0f) - cornerRadius;
+        return Point{std::max(x, 0.0f), std::max(y, 0.0f)}.Length() + std::min(std::max(x, y), 0.0f) -
+               cornerRadius;
     });
 }
 
 Shape Oval(Point centre, Point radii) {
     radii = {std::max(radii.X, 0.1f), std::max(radii.Y, 0.1f)};
-    return {centre - radii, centre + radii, [=](Point at) {
-                const Point unit{(at.X - centre.X) / radii.X, (at.Y - centre.Y) / radii.Y};
-                const float length = unit.Length(), slope = Point{unit.X / radii.X, unit.Y / radii.Y}.Length();
-                return slope > 0 ? length * (length - 1) / slope : -std::min(radii.X, radii.Y);
-            }};
+    return {
+        centre - radii, centre + radii, [=](Point at) {
+            const Point unit{(at.X - centre.X) / radii.X, (at.Y - centre.Y) / radii.Y};
+            const float length = unit.Length(), slope = Point{unit.X / radii.X, unit.Y / radii.Y}.Length();
+            return slope > 0 ? length * (length - 1) / slope : -std::min(radii.X, radii.Y);
+        }};
 }
 
 Shape Polygon(const Path& corners) {
@@ -93,7 +95,9 @@ Shape Stroke(const Path& joints) {
 Path Smoothed(const Path& path, bool closed) {
     constexpr int Pieces = 5;
     const int count = path.size();
-    const auto joint = [&](int i) { return path[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
+    const auto joint = [&](int i) {
+        return path[closed ? (i + count) % count : std::clamp(i, 0, count - 1)];
+    };
     Path smooth;
     for (int i = 0; i < count - !closed; ++i) {
         const Point a = joint(i - 1).At, b = joint(i).At, c = joint(i + 1).At, d = joint(i + 2).At;
