@@ -5,6 +5,7 @@
 
 #include "common/experience.h"
 #include "common/numbers.h"
+#include "door/display.h"
 #include "gamedata/screen_state.h"
 #include "programs/playwin/views/text_pages.h"
 #include "resources/controls/thermometer.h"
@@ -65,7 +66,7 @@ private:
     }
 
     GaugeReading CurrentReading() const {
-        const auto lock = LockStatusBlocks();
+        const StatusLock lock;
         return ReadGauge(dialog_.Id, ScanRecord, HostInfoRecord);
     }
 

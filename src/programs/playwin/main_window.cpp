@@ -104,7 +104,7 @@ LocalDisplay::CacheReport MainWindow::BitmapCache() {
 
 void MainWindow::UpdateViews() {
     const auto [scan, host] = [] {
-        const auto lock = LockStatusBlocks();
+        const StatusLock lock;
         return std::pair{ScanRecord, HostInfoRecord};
     }();
     {
