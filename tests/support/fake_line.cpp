@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/exit_chain.h"
 #include "door/caller.h"
 #include "door/serial_port.h"
 #include "platform/console/grid_console.h"
@@ -11,6 +12,7 @@
 FakeLine::FakeLine(std::string_view keys) {
     Type(keys);
     UseLine(this);
+    AtExit(ComFlushOutput);
     console::Install(std::make_unique<console::GridConsole>());
     Caller.LocalMode = false;
     Caller.MinutesAllowed = 60;
