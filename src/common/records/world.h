@@ -8,6 +8,7 @@
 
 /// The bits of TTerrainDef::TerrainFlags.
 namespace terrain_flag {
+constexpr int MineSite = 0x0001;
 constexpr int FortressSite = 0x0002;
 constexpr int TransitionKind = 0x0038;  // a number: how its tile meets its neighbours
 constexpr int BlendGroup = 0x01C0;      // a number: terrains of one group blend

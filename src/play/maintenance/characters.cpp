@@ -22,7 +22,8 @@ constexpr TextId LoanInterest{939}, NewsLoanInterest{2802};
 constexpr TextId OwesRent{954}, OwesRentEnd{955}, NewsRent{2803};
 constexpr TextId JanitorPay{940}, NewsJanitorPay{2804}, LogJanitorPay{737}, LogJanitorPayEnd{738};
 constexpr TextId DiedAway{952}, Removed{953};
-constexpr TextId SharingTax{504}, LogTaxShared{764}, LogTaxSharedEnd{765}, NewsShare{2833}, NewsShareEnd{2834};
+constexpr TextId SharingTax{504}, LogTaxShared{764}, LogTaxSharedEnd{765}, NewsShare{2833},
+    NewsShareEnd{2834};
 constexpr TextId Amount{2371}, InPool{2372}, ForEach{2373}, Recipients{2374}, RecipientsEnd{2375};
 }  // namespace text
 
@@ -84,10 +85,12 @@ private:
         Tell(text::NewsHeading, '(', DateTimeText(), ")\r\n", text::NewsOpening);
         if (SharesInTax(user_)) ++tax_.Recipients;
         const TMiscSetup& setup = SetupRecord;
-        user_.BankAccount = PayInterest(user_.BankAccount, setup.NormalAcctInterest, setup.NormalAcctMax, BankTexts);
+        user_.BankAccount =
+            PayInterest(user_.BankAccount, setup.NormalAcctInterest, setup.NormalAcctMax, BankTexts);
         ChargeRent();
         if (user_.DebtCollectorVisits == 1) ++user_.DebtCollectorVisits;  // the warning has run out
-        user_.GameAccount.SetClamped(PayInterest(user_.GameAccount, setup.GameAcctInterest, setup.GameAcctMax, GameTexts));
+        user_.GameAccount.SetClamped(
+            PayInterest(user_.GameAccount, setup.GameAcctInterest, setup.GameAcctMax, GameTexts));
         user_.Loan.SetClamped(PayInterest(user_.Loan, setup.LoanInterest, setup.AccountLimitC, LoanTexts));
         PayJanitor();
         user_.FortressAttacksToday = 0;

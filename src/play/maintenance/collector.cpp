@@ -50,12 +50,14 @@ std::vector<int> ObjectsAround(Place centre, int radius) {
 
 /// The squares of foreign mines, which a recycling collector goes round. For any other the first such mine
 /// ends the day's work, and the result is nothing.
-std::optional<std::vector<Place>> SweepForMines(FortressDay& day, const std::vector<int>& slots, bool recycles) {
+std::optional<std::vector<Place>> SweepForMines(FortressDay& day, const std::vector<int>& slots,
+                                                bool recycles) {
     std::vector<Place> mined;
     for (const int slot : slots) {
         const TItem& mine = ObjectTable[slot];
         if (!mine.Is(application::Trap) || mine.Var2 == day.Fortress.Owner) continue;
-        day.Tell(text::MineAt, CoordinatesText(PlaceOf(mine)), recycles ? text::MineAvoided : text::MineStopsWork);
+        day.Tell(text::MineAt, CoordinatesText(PlaceOf(mine)),
+                 recycles ? text::MineAvoided : text::MineStopsWork);
         if (!recycles) return {};
         if (mined.size() < MaxAvoidedSquares) mined.push_back(PlaceOf(mine));
     }

@@ -49,8 +49,8 @@ std::string WinnerLines() {
         for (const auto& [number, provided] : partsByUser) {
             if (provided != parts) continue;
             const TUserRecord user = LoadUserRecord(number);
-            lines += FormatPieces({PadRight(ProperCase(user.Alias), AliasWidth), text::Parts, parts, text::Level,
-                                   user.Level, text::Worth, NetWorth(number, user), LineEnd},
+            lines += FormatPieces({PadRight(ProperCase(user.Alias), AliasWidth), text::Parts, parts,
+                                   text::Level, user.Level, text::Worth, NetWorth(number, user), LineEnd},
                                   Colors::Dropped);
         }
     }
@@ -66,8 +66,9 @@ std::string FinalRankings() {
 }
 
 [[noreturn]] void EndOfGame() {
-    const std::string block = FormatPieces(
-        {LineEnd, text::WinnersHeading, WinnerLines(), text::FinalRankings, FinalRankings()}, Colors::Dropped);
+    const std::string block =
+        FormatPieces({LineEnd, text::WinnersHeading, WinnerLines(), text::FinalRankings, FinalRankings()},
+                     Colors::Dropped);
     os::ReplaceFile(WinnersFile, os::ReadFileIfPresent(WinnersFile).value_or("") + block);
     // From here on no stop, not even one for a file that cannot be erased, may write the old world back.
     GameStarted = false;

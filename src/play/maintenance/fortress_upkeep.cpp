@@ -30,7 +30,8 @@ constexpr int MineKeepsOwner = 0;
 constexpr int NobodysFriend = 65535;
 
 std::string Heading(const TFortressRecord& fortress, Colors colors) {
-    return FormatPieces({text::Fortress, fortress.Name, text::FortressAt, CoordinatesText(PlaceOf(fortress))}, colors);
+    return FormatPieces({text::Fortress, fortress.Name, text::FortressAt, CoordinatesText(PlaceOf(fortress))},
+                        colors);
 }
 
 bool IsSpecialWith(const TItem& device, int bit) {
@@ -88,7 +89,8 @@ void SpreadMines(FortressDay& day) {
         if (!mine.Is(application::Trap) || mine.MapLevel != InFortress || mine.X != day.Number) continue;
         const auto place = FindPlaceInArea(PlaceOf(day.Fortress), radius, true, terrain_flag::MineSite);
         if (!place) return day.Announce(text::NoPlaceForMine);
-        day.Announce(text::LaidMine, ItemName(mine), text::LaidMineAt, CoordinatesText(*place), text::LaidMineEnd);
+        day.Announce(text::LaidMine, ItemName(mine), text::LaidMineAt, CoordinatesText(*place),
+                     text::LaidMineEnd);
         PlaceStoredMine(mine, day.Fortress.Owner, *place);
     }
 }

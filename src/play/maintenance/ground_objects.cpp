@@ -25,8 +25,8 @@ struct WearRule {
 constexpr WearRule WearRules[] = {
     {application::Medical, text::FewDoses},     {application::Armour, text::ArmourWornOut},
     {application::Ammunition, text::FewRounds}, {application::Food, text::FewPortions},
-    {application::Grenade, text::FewCharges},   {application::Warper, text::FewCharges},
-    {application::ChargedTool, text::FewCharges}};
+    {application::Grenade, text::FewCharges},   {application::WarpDevice, text::FewCharges},
+    {application::Consumable, text::FewCharges}};
 
 bool LessThanAQuarterLeft(const TItem& item) {
     const TDeviceDef& definition = Definition(item);
@@ -60,7 +60,8 @@ void WearCheck() {
         const TItem& object = ObjectTable[slot];
         for (const WearRule& rule : WearRules) {
             if (!object.Is(rule.Application) || !LessThanAQuarterLeft(object)) continue;
-            Print(text::Worn, Definition(object).Name, text::WornAt, CoordinatesText(PlaceOf(object)), rule.Reason);
+            Print(text::Worn, Definition(object).Name, text::WornAt, CoordinatesText(PlaceOf(object)),
+                  rule.Reason);
             RemoveObject(slot);
         }
     }
@@ -77,7 +78,8 @@ void CullGroundObjects() {
         const int slot = 1 + Random(HighestObjectSlot);
         const TItem& object = ObjectTable[slot];
         if (object.empty() || object.MapLevel == InFortress || object.Is(application::Trap)) continue;
-        Print(text::Culled, Definition(object).Name, text::CulledAt, CoordinatesText(PlaceOf(object)), text::CulledEnd);
+        Print(text::Culled, Definition(object).Name, text::CulledAt, CoordinatesText(PlaceOf(object)),
+              text::CulledEnd);
         RemoveObject(slot);
     }
     ObjectCensus();

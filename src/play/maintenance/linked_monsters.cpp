@@ -54,7 +54,8 @@ bool BringIntoStep(TUserRecord& user, const TFighterRecord& fighter, int monster
         user.KilledByPlayer = killer;
         return true;
     } else {
-        return fighter.Monster.HasFlag(monster_flag::RegenInventory) && RegenerateInventory(user, fighter.User);
+        return fighter.Monster.HasFlag(monster_flag::RegenInventory) &&
+               RegenerateInventory(user, fighter.User);
     }
     RecreateLinkedUser(user, fighter);
     return true;

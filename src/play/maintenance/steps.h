@@ -1,4 +1,5 @@
-// The steps of the daily maintenance. Most of them show only their heading, and leave the details to the report.
+// The steps of the daily maintenance. Most of them show only their heading, and leave the details to the
+// report.
 #pragma once
 
 #include "common/text_ids.h"
