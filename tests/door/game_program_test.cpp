@@ -109,7 +109,7 @@ TEST_F(GameProgram, TheSysopLogsOnSeesTheStatusLineAndChats) {
         "\x1B"
         "canybody there");
     ASSERT_TRUE(sysop.ExpectOnScreen("anybody there"));
-    EXPECT_THAT(sysop.ScreenText(), HasSubstr(Repeat('\xC4', 79)));
+    ASSERT_TRUE(sysop.ExpectOnScreen(Repeat('\xC4', 79)));
     sysop.Signal(SIGTERM);
     EXPECT_EQ(sysop.Finish(), 0);
     EXPECT_TRUE(sysop.TerminalIsSane());
