@@ -28,6 +28,10 @@ int FindApplication(const TUserRecord& user, int application) {
     return FindSlot(user, [&](const TItem& item) { return item.Is(application); });
 }
 
+int FindWithUses(const TUserRecord& user, int application) {
+    return FindSlot(user, [&](const TItem& item) { return item.Is(application) && item.Uses > 0; });
+}
+
 int FindDevice(const TUserRecord& user, int device) {
     return FindSlot(user, [&](const TItem& item) { return !item.empty() && item.Device == device; });
 }

@@ -11,6 +11,8 @@ bool GiveItem(TUserRecord& user, const TItem& item);
 
 int FindApplication(const TUserRecord& user, int application);
 int FindDevice(const TUserRecord& user, int device);
+/// The first item of that application that has uses left.
+int FindWithUses(const TUserRecord& user, int application);
 /// The first of the items of that application with the fewest uses, among those with fewer than `below`.
 int FindFewestUses(const TUserRecord& user, int application, int below = UINT16_MAX);
 int TotalUses(const TUserRecord& user, int application);

@@ -6,6 +6,9 @@
 #include "common/records/game_state.h"
 #include "common/records/user.h"
 
+/// Written at the end of a game, and kept for the next.
+constexpr std::string_view WinnersFile = "WINNERS.ZAR";
+
 /// The part is present, and this character provided it.
 bool HasProvided(const TUserRecord& user, const TPuritronSlot& slot);
 /// The provider's alias, or his stored real name when no living character has it.

@@ -4,6 +4,8 @@
 #include "common/fields.h"
 
 constexpr int PuritronPartCount = 9;
+/// Once all parts are won, the game ends when that many of them carry their provider's vote.
+constexpr int VotesToEndGame = 5;
 
 /// Three counters with their sums, kept by the data set's scripts.
 struct TStatisticsRecord {

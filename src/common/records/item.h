@@ -27,10 +27,12 @@ constexpr int MissionItem = 28;
 constexpr int Consumable = 30;  // only scripts give it an effect
 constexpr int Key = 31;
 constexpr int EnergyPack = 32;
+constexpr int Badge = 33;  // people speak freely to its bearer
 constexpr int Trap = 34;
 constexpr int FortressSpecial = 38;
 constexpr int Smoke = 41;
 constexpr int Shield = 47;
+constexpr int KeyRing = 49;
 constexpr int MoneyBag = 52;
 }  // namespace application
 

@@ -10,6 +10,8 @@ Real AttributeRatioPercent(const TUserRecord& attacker, const TUserRecord& defen
 Real CloseHitChance(const TFighterRecord& attacker, const TFighterRecord& defender);
 /// Of the first, second or third shot of a burst.
 Real RangedHitChance(const TUserRecord& attacker, const TUserRecord& defender, int shot);
+/// A draw from 0 to 99 that may equal the chance, so that even a chance of 0 sometimes comes off.
+bool RollAtMost(Real chance);
 
 /// One blow with the close weapon, or with bare hands.
 int AttackDamage(const TUserRecord& user);
@@ -19,7 +21,13 @@ int ItemDamage(const TItem& item);
 int BlowDamage(const TFighterRecord& attacker);
 
 /// Takes the damage from the hit points, down to 0.
-void Wound(TUserRecord& user, int damage);
+void Wound(TUserRecord& user, std::int64_t damage);
+
+// False for an empty slot, whatever its last item left in it.
+bool HasWeaponBit(const TItem& weapon, int bit);
+bool IsBroken(const TItem& weapon);
+/// He has a ranged weapon and ammunition for it.
+bool CanShoot(const TUserRecord& user);
 
 /// The rounds that the attacker needs to beat the defender, estimated from sample blows.
 Real FightStrength(const TFighterRecord& attacker, const TFighterRecord& defender);

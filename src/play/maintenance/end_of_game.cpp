@@ -21,14 +21,12 @@ constexpr TextId Parts{2492}, Level{2493}, Worth{2494};
 constexpr TextId FinalRankings{2495};
 }  // namespace text
 
-constexpr int VotesToEnd = 5;
 constexpr int AliasWidth = 35;
-constexpr std::string_view WinnersFile = "WINNERS.ZAR";
 
 bool GameIsWon(const TMDataRecord& game) {
     const auto hasVoted = [](const TPuritronSlot& slot) { return slot.Reroll; };
     return std::ranges::all_of(game.PuritronSlots, &TPuritronSlot::Present) &&
-           std::ranges::count_if(game.PuritronSlots, hasVoted) >= VotesToEnd;
+           std::ranges::count_if(game.PuritronSlots, hasVoted) >= VotesToEndGame;
 }
 
 /// 0 when the provider's character is dead or gone.

@@ -4,3 +4,8 @@
 bool IsQuestFlagSet(int quest);
 /// Announces and rewards the flag, the first time only.
 void SetQuestFlag(int quest);
+
+/// The flags that the game sets by itself; the others are the data set's to give.
+namespace quest {
+constexpr int MissionItem = 1, QuestDoor = 5, SecondBoss = 6, FirstBoss = 7, Delivery = 14;
+}

@@ -1,0 +1,128 @@
+#include "play/combat/combat.h"
+
+#include <utility>
+
+#include "door/input.h"
+#include "door/output.h"
+#include "gamedata/data_set.h"
+#include "gamedata/game_log.h"
+#include "gamedata/live_state.h"
+#include "gamedata/monsters.h"
+#include "gamedata/players.h"
+#include "gamedata/prompts.h"
+#include "gamedata/scene.h"
+#include "play/combat/close_phase.h"
+#include "play/combat/damage.h"
+#include "play/combat/first_contact.h"
+#include "play/combat/narration.h"
+#include "play/combat/range_phase.h"
+#include "play/combat/ranged_attacks.h"
+#include "play/combat/status.h"
+#include "play/walk/death.h"
+
+FightKind CombatKind = FightKind::Monster;
+int CombatOpponentUser = 0;
+bool CombatAborted = false;
+
+namespace {
+
+namespace text {
+constexpr TextId PressEnterToFight{232};
+constexpr TextId LogAttacked{745}, LogAttackedEnd{746}, NewsAttackedBy{2831}, NewsEnd{2816};
+}  // namespace text
+
+void Introduce(const TFighterRecord& player, const TFighterRecord& opponent) {
+    SetColor(color::LightGray);
+    ExpandCombatText(opponent.Monster.DescText, player, opponent);
+    NewLine();
+    Print(text::PressEnterToFight);
+    // A player who is walking fast must not choose his first move with a key that was meant as a step.
+    for (char pressed = 0; pressed != key::Enter && pressed != ' ';) pressed = GetKey();
+}
+
+bool RunPhases(TFighterRecord& player, TFighterRecord& opponent) {
+    if (!RangeCombatLoop(player, opponent) || CombatAborted) return false;
+    if (!opponent.User.Alive) return true;
+    if (CanShoot(opponent.User) && !OpponentRangedAttack(player, opponent, true)) return false;
+    if (!player.User.Alive) return true;
+    return CloseCombatLoop(player, opponent) && !CombatAborted;
+}
+
+bool RunCombat(FightKind kind) {
+    TFighterRecord &player = PlayerFighter, &opponent = OpponentFighter;
+    CombatKind = kind;
+    CombatAborted = false;
+    PrepareOpponent(player.User, opponent);
+    LetThiefSteal(player.User, opponent);
+    DropForbiddenItems(player.User, opponent);
+
+    const ScopedLocation scene(opponent.Monster.CombatPic);
+    UpdateCombatStatus(player, opponent, true);
+    Introduce(player, opponent);
+    const bool foughtOut = RunPhases(player, opponent);
+    UpdateCombatStatus(player, opponent, false);
+    return foughtOut;
+}
+
+void LoadStoredCharacter(const TUserRecord& stored) {
+    const auto templateOf = [](const TUserRecord& user, int usual) {
+        return user.FighterTemplate == 0 ? usual : user.FighterTemplate.get();
+    };
+    const int defender = templateOf(stored, DefenderTemplate);
+    LoadFighters(templateOf(CurrentUser, AttackerTemplate), defender);
+    OpponentFighter.User = stored;
+    OpponentFighter.User.HitPoints = stored.MaxHitPoints;
+    if (defender == DefenderTemplate) {
+        OpponentFighter.Monster.CombatPic = DataSetInfo.PlayerCombatPictures.For(stored.Sex);
+    }
+}
+
+}  // namespace
+
+bool FightMonster() {
+    const bool foughtOut = RunCombat(FightKind::Monster);
+    const TUserRecord& monster = OpponentFighter.User;
+    if (!monster.Alive) {
+        CurrentUser.LastMonsterKilled = monster.FighterTemplate;
+    } else if (!CurrentUser.Alive) {
+        CurrentUser.KilledByMonster = monster.FighterTemplate;
+    }
+    return foughtOut;
+}
+
+bool FightPlayerClone(int userNumber) {
+    if (!PlayerPositionTable.Has(userNumber) || userNumber == CurrentUserNumber) return false;
+    const TUserRecord stored = LoadUserRecord(userNumber);
+    if (!stored.Alive) return false;
+
+    CombatOpponentUser = userNumber;
+    LoadStoredCharacter(stored);
+    if (!OpponentFighter.Monster.HasFlag(monster_flag::BriefLog)) {
+        LogEntry(PlayerName(), text::LogAttacked, ProperCase(stored.Alias), text::LogAttackedEnd);
+        AppendToPlayerNews(userNumber, text::NewsAttackedBy, PlayerName(), text::NewsEnd);
+    }
+    const bool foughtOut = RunCombat(FightKind::PlayerClone);
+
+    TUserRecord& other = OpponentFighter.User;
+    if (!other.Alive) {
+        LeaveTeam(userNumber, other);
+        other.KilledByPlayer = CurrentUserNumber;
+        CurrentUser.LastPlayerKilled = userNumber;
+    }
+    if (!CurrentUser.Alive) {
+        CurrentUser.KilledByPlayer = userNumber;
+        other.LastPlayerKilled = CurrentUserNumber;
+    }
+    SaveUserRecord(userNumber, other);
+    UpdatePositionEntry(userNumber, other);
+    return foughtOut;
+}
+
+bool FightFortress(int fortress) {
+    OpponentFighter.Monster.MonsterFlags |= monster_flag::Fortress;
+    OpponentFighter.Monster.FortressNumber = fortress;
+    const int before = std::exchange(FortressForDeadPossessions, fortress);
+    const bool foughtOut = RunCombat(FightKind::Fortress);
+    FortressForDeadPossessions = before;
+    return foughtOut;
+}
