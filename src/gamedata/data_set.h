@@ -43,7 +43,7 @@ struct TextsBySex {
 /// The values of the "&&&MISC" section, in the order of its lines. Locations are picture names.
 struct DataSetInformation {
     std::string Name, Author;
-    TextRange Action179Text;
+    TextRange Action179Text;  // describes the data set
     Slots<std::string, 3> GoodsNames;
     std::string BareFortressLocation;  // from outside, without supplies
     Slots<std::string, 2> TavernLocations;
@@ -53,10 +53,10 @@ struct DataSetInformation {
     std::string SuppliedFortressLocation;  // from outside
     std::string FortressInsideLocation;
     std::string CombatLocation;
-    TextsBySex FirstWords, SecondWords;  // for the narration of fights
-    TextRange Action178Text;
-    std::int32_t DeliveryFigure = 0;
-    int TrapPercent = 0;  // for a victim whose laptop has feature 6
+    TextsBySex FirstWords, SecondWords;  // such as "his" and "he", for the narration of fights
+    TextRange Action178Text;             // tells the aim of the game
+    std::int32_t DeliveryFigure = 0;     // the reward of the delivery mission
+    int TrapPercent = 0;                 // the chance that a laptop warps its owner away from a deadly trap
     TextsBySex PlayerCombatPictures;
 };
 inline DataSetInformation DataSetInfo;
