@@ -1,0 +1,18 @@
+// KECOMP: compiles script sources, in the order given, into the file that COMPILE knows as KETH.OUT.
+#include "common/exit_chain.h"
+#include "platform/os/files.h"
+#include "platform/os/process.h"
+#include "tools/kecomp/compiler.h"
+
+int main(int count, char** values) {
+    std::vector<std::string> names = os::Arguments(count, values);
+    if (names.size() < 2) {
+        os::Complain("Usage: KECOMP source... output");
+        return ExitFailure;
+    }
+    const std::string output = names.back();
+    names.pop_back();
+    std::vector<kecomp::Source> sources;
+    for (const std::string& name : names) sources.push_back({name, os::ReadFile(name)});
+    os::ReplaceFile(output, kecomp::Compile(sources));
+}
