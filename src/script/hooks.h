@@ -8,6 +8,7 @@
 
 #include "common/records/place.h"
 #include "common/records/user.h"
+#include "script/memory.h"
 
 /// Runs a script procedure by name, in any letter case.
 void RunKethProcedure(std::string_view name);
@@ -56,5 +57,4 @@ inline std::uint8_t MoveOkProbe, MoveOkResult, WarpInCombatResult, CheckEmWarpRe
 inline std::uint16_t EnterEntryKind, EnterEntryNumber, MenuCallbackAction;
 /// Null outside HookEnterString.
 inline std::string* EnterStringTarget;
-/// A script address.
-inline std::uint32_t CheckEmWarpRecord;
+inline ScriptAddress CheckEmWarpRecord;

@@ -7,11 +7,11 @@
 int main(int count, char** values) {
     std::vector<std::string> names = os::Arguments(count, values);
     if (names.size() < 2) {
-        os::Complain("Usage: KECOMP source... output");
+        os::Complain("Usage: KECOMP output source...");
         return ExitFailure;
     }
-    const std::string output = names.back();
-    names.pop_back();
+    const std::string output = names.front();
+    names.erase(names.begin());
     std::vector<kecomp::Source> sources;
     for (const std::string& name : names) sources.push_back({name, os::ReadFile(name)});
     os::ReplaceFile(output, kecomp::Compile(sources));

@@ -1,0 +1,37 @@
+#include "script/script_text.h"
+
+#include "common/numbers.h"
+#include "door/output.h"
+#include "gamedata/data_set.h"
+#include "gamedata/game_log.h"
+#include "gamedata/game_texts.h"
+
+namespace {
+
+void WriteInColors(std::string_view text, void (*write)(std::string_view)) {
+    constexpr std::string_view ColorDigits = "0123456789ABCDEF";
+    for (std::size_t at = 0; at + 1 < text.size();) {
+        const std::size_t color = text[at] == '&' ? ColorDigits.find(text[at + 1]) : std::string_view::npos;
+        if (color == std::string_view::npos) {
+            ++at;
+            continue;
+        }
+        if (at > 0) write(text.substr(0, at));
+        SetColor(color);
+        text.remove_prefix(at + 2);
+        at = 0;
+    }
+    write(text);
+}
+
+}  // namespace
+
+std::string ScriptGameString(int number) {
+    return ReadGameStringRaw(TextId{CompToLong(std::int64_t{number} + WorldData.FirstKethText - 1)});
+}
+
+void ScriptPrint(std::string_view text) { WriteInColors(text, WriteText); }
+
+void ScriptLog(std::string_view text) {
+    WriteInColors(text, [](std::string_view piece) { AppendToLog(piece); });
+}
