@@ -14,7 +14,12 @@ namespace {
 void (*KethOutputHook)(std::string_view text) = LocalWrite;
 
 void PrintArguments() {
-    for (int left = KethBuiltinArgCount / 2; left > 0; --left) KethOutputHook(KethPopDescribed().Text());
+    for (const std::string& text : PopArgumentTexts()) KethOutputHook(text);
+}
+
+void PrintArgumentLine() {
+    PrintArguments();
+    KethOutputHook(LineEnd);
 }
 
 void StoreString(ScriptAddress variable, std::string text, int size) {
@@ -65,7 +70,8 @@ void RegisterCoreBuiltins() {
 
 void SetKethOutputHook(void (*hook)(std::string_view text)) { KethOutputHook = hook; }
 
-void PrintArgumentLine() {
-    PrintArguments();
-    KethOutputHook(LineEnd);
+std::vector<std::string> PopArgumentTexts() {
+    std::vector<std::string> texts;
+    for (int left = KethBuiltinArgCount / 2; left > 0; --left) texts.push_back(KethPopDescribed().Text());
+    return texts;
 }

@@ -5,10 +5,11 @@
 #include "gamedata/data_set.h"
 #include "gamedata/game_log.h"
 #include "gamedata/game_texts.h"
+#include "script/core_builtins.h"
 
 namespace {
 
-void WriteInColors(std::string_view text, void (*write)(std::string_view)) {
+void WriteInColors(std::string_view text, const auto& write) {
     constexpr std::string_view ColorDigits = "0123456789ABCDEF";
     for (std::size_t at = 0; at + 1 < text.size();) {
         const std::size_t color = text[at] == '&' ? ColorDigits.find(text[at + 1]) : std::string_view::npos;
@@ -32,6 +33,10 @@ std::string ScriptGameString(int number) {
 
 void ScriptPrint(std::string_view text) { WriteInColors(text, WriteText); }
 
-void ScriptLog(std::string_view text) {
-    WriteInColors(text, [](std::string_view piece) { AppendToLog(piece); });
+void LogArgumentLine() {
+    std::string line;
+    for (const std::string& text : PopArgumentTexts()) {
+        WriteInColors(text, [&](std::string_view piece) { line += piece; });
+    }
+    LogLine(line);
 }

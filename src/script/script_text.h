@@ -9,5 +9,5 @@ std::string ScriptGameString(int number);
 
 /// "&" and a hexadecimal digit, in capitals, changes the colour.
 void ScriptPrint(std::string_view text);
-/// The same text for the log, which has no colours.
-void ScriptLog(std::string_view text);
+/// The built-in that writes its described arguments to the log, as one line without colours.
+void LogArgumentLine();

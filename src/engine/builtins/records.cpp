@@ -1,0 +1,109 @@
+#include "door/output.h"
+#include "engine/builtins/tables.h"
+#include "gamedata/data_set.h"
+#include "gamedata/items.h"
+#include "gamedata/level_maps.h"
+#include "gamedata/live_state.h"
+
+namespace {
+
+constexpr bool IsUserNumber(int n) { return n >= 1 && n <= MaxUsers; }
+
+/// Empty for a number that the table does not have; scripts never ask for entry 0.
+template <typename T, int N, int First>
+T Entry(const Slots<T, N, First>& table, int n) {
+    return n >= 1 && table.Has(n) ? table[n] : T{};
+}
+
+/// Scripts see the device table as the addresses of its records. A number without a definition of its own has
+/// that of device 0.
+ScriptAddress DeviceAddresses() {
+    static Slots<AddressField, MaxDevice + 1, 0> addresses;
+    if (addresses[0].Bits == 0) {
+        for (int device = 0; device <= MaxDevice; ++device) {
+            addresses[device] = Share(DefinitionTable[DefinitionTable[device].Num == device ? device : 0]);
+        }
+    }
+    return Share(addresses);
+}
+
+void GetFighter(int n, ScriptAddress variable) {
+    if (n == 1 || n == 2) ScriptRecord<AddressField>(variable) = Share(n == 1 ? CurrentUser : OpponentFighter.User);
+}
+
+std::optional<ScriptAddress> FortressAddress(int n) {
+    if (FortressTable.Has(n)) return Share(FortressTable[n]);
+    WriteLine("KETH Fault: base number of out range in getbase");
+    return {};
+}
+
+void LoadUser(int n, ScriptAddress record) {
+    if (IsUserNumber(n)) ScriptRecord<TUserRecord>(record) = LoadUserRecord(n);
+}
+
+void SaveUser(int n, ScriptAddress record) {
+    if (IsUserNumber(n)) SaveUserRecord(n, ScriptRecord<TUserRecord>(record));
+}
+
+bool NameTaken(std::string name) {
+    for (int n = 1; n <= MaxUsers; ++n) {
+        const TUserRecord user = LoadUserRecord(n);
+        if (n != CurrentUserNumber && (user.RealName == name || user.Alias == name)) return true;
+    }
+    return false;
+}
+
+void CountStatisticA(int n, int amount) {
+    if (!GameRecord.Statistics.Has(n)) return;
+    TStatisticsRecord& record = GameRecord.Statistics[n];
+    ++record.CountA;
+    record.LastName = CurrentUser.RealName.view();
+    record.TotalA.AddClamped(amount);
+}
+
+template <auto Count, auto Total, auto DayTotal>
+void CountStatistic(int n, int amount) {
+    if (!GameRecord.Statistics.Has(n)) return;
+    TStatisticsRecord& record = GameRecord.Statistics[n];
+    ++(record.*Count);
+    (record.*Total).AddClamped(std::max(amount, 0));
+    (record.*DayTotal).AddClamped(std::max(amount, 0));
+}
+
+std::int64_t Statistic(int n, int field) {
+    const TStatisticsRecord record = Entry(GameRecord.Statistics, n);
+    const Slots<std::int64_t, 7> fields{
+        {record.CountA, record.CountB, record.CountC, record.TotalB, record.TotalC, record.DayTotalB, record.DayTotalC}};
+    return Entry(fields, field);
+}
+
+using Stats = TStatisticsRecord;
+
+constexpr Builtin Table[] = {
+    {102, [](AddressField& variable) { variable = Share(CurrentUser); }},
+    {103, [](AddressField& variable) { variable = DeviceAddresses(); }},
+    {130, [](AddressField& variable) { variable = Share(CurrentUserNumber); }},
+    {131, Plain<GetFighter>},
+    {199, Plain<FortressAddress>},
+
+    {142, Plain<LoadUser>},
+    {143, Plain<SaveUser>},
+    {144, Plain<NameTaken>},
+
+    {200, [](int n, TPylonType& copy) { copy = Entry(WorldData.PylonTypes, n); }},
+    {201, [](int n, TLevelRecord& copy) { copy = Entry(WorldData.Levels, n); }},
+    {152, [](int n, TTerrainDef& copy) { copy = Entry(TerrainTable, n); }},
+    {202, [](int device) { return NewItem(device); }},
+    {132, [] { return SetupRecord.AmmoKinds; }},
+    {133, [](int kind) { return Entry(SetupRecord.AmmoName, kind).str(); }},
+    {134, [](int kind) { return Entry(SetupRecord.AmmoRate, kind); }},
+
+    {174, Plain<CountStatisticA>},
+    {175, Plain<CountStatistic<&Stats::CountB, &Stats::TotalB, &Stats::DayTotalB>>},
+    {176, Plain<CountStatistic<&Stats::CountC, &Stats::TotalC, &Stats::DayTotalC>>},
+    {185, Plain<Statistic>},
+};
+
+}  // namespace
+
+BuiltinTable RecordBuiltins() { return Table; }
