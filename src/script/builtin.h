@@ -1,5 +1,5 @@
-// Turns an ordinary function into a built-in: its parameters are popped, first to last, and what it returns is
-// put into the place that the script has reserved.
+// Turns an ordinary function into a built-in: its parameters are popped, first to last, and what it returns
+// is put into the place that the script has reserved.
 #pragma once
 
 #include <optional>
@@ -61,7 +61,8 @@ void CallAsBuiltin(Result (*function)(Parameters...)) {
     }
 }
 
-/// A row of a table of built-ins: {3, [](std::string text) { return text.size(); }}, or {147, Plain<ClearScreen>}.
+/// A row of a table of built-ins: {3, [](std::string text) { return text.size(); }}, or {147,
+/// Plain<ClearScreen>}.
 struct Builtin {
     template <typename Lambda>
     constexpr Builtin(int number, Lambda) : Number(number), Procedure([] { CallAsBuiltin(+Lambda{}); }) {}

@@ -1,4 +1,5 @@
-// The compiled scripts: their procedure table and globals in memory, and their code behind a small page cache.
+// The compiled scripts: their procedure table and globals in memory, and their code behind a small page
+// cache.
 #pragma once
 
 #include <array>

@@ -26,7 +26,8 @@ void HookHealInCombat() { RunKethProcedure("_healincombat"); }
 void HookCheckRaise() { RunKethProcedure("_checkraise"); }
 
 void HookDiagsMenu() {
-    const bool allowed = CurrentUser.HasOption(option::Diagnostics) && (Caller.LocalMode || RemoteDiagnostics);
+    const bool allowed =
+        CurrentUser.HasOption(option::Diagnostics) && (Caller.LocalMode || RemoteDiagnostics);
     if (allowed) RunKethProcedure("_diags_menu");
 }
 

@@ -72,7 +72,8 @@ void StoreInteger(Operand n) {
 /// The operand is the number of plain arguments among the items.
 void DropDescribed(Operand n) {
     const std::int64_t items = std::int64_t{KethPopLong()} - static_cast<std::int32_t>(n);
-    for (std::int64_t left = items / 2; left > 0; --left) KethDrop(KethSlotBytes(KethPopArgDescriptor().Size));
+    for (std::int64_t left = items / 2; left > 0; --left)
+        KethDrop(KethSlotBytes(KethPopArgDescriptor().Size));
 }
 
 /// Pops the right operand, then the left one, and pushes the result.
@@ -147,7 +148,9 @@ void Jump(Operand) {
     KethProgramCounter = target;
 }
 
-void PushString(Operand n) { PushPadded(PadRight(StringToBytes(KethStringHook(KethPopLong())), Size(n), '\0')); }
+void PushString(Operand n) {
+    PushPadded(PadRight(StringToBytes(KethStringHook(KethPopLong())), Size(n), '\0'));
+}
 
 struct Instruction {
     Opcode Is;
@@ -226,7 +229,8 @@ Decoded FetchKethInstruction() {
     if ((first & (prefix::KindMask | prefix::LengthMask)) == prefix::Global) {
         operand = static_cast<std::uint32_t>(ScriptAddress::Globals + Size(operand));
     }
-    return {static_cast<std::uint8_t>(bytes[1]), static_cast<Operand>(first & prefix::Negate ? -operand : operand)};
+    return {static_cast<std::uint8_t>(bytes[1]),
+            static_cast<Operand>(first & prefix::Negate ? -operand : operand)};
 }
 
 void RunToEnd() {

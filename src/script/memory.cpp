@@ -63,7 +63,9 @@ void StoreScriptBytes(ScriptAddress address, std::string_view bytes) {
     if (!bytes.empty()) std::memmove(ScriptBytes(address, bytes.size()).data(), bytes.data(), bytes.size());
 }
 
-void PlaceScriptBlock(ScriptAddress start, std::span<char> bytes) { Blocks[BlockNumber(start)].Bytes = bytes; }
+void PlaceScriptBlock(ScriptAddress start, std::span<char> bytes) {
+    Blocks[BlockNumber(start)].Bytes = bytes;
+}
 
 ScriptAddress ShareBytes(std::span<char> bytes) {
     const ScriptAddress address = OpenBlock(bytes);
@@ -77,7 +79,9 @@ ScriptAddress AllocateScriptBlock(std::uint16_t size) {
     return ShareBytes(Heap.emplace_back(size, '\0'));
 }
 
-LentBlock::LentBlock(std::span<char> bytes) : address_(OpenBlock(bytes)) { ++Blocks[BlockNumber(address_)].Loans; }
+LentBlock::LentBlock(std::span<char> bytes) : address_(OpenBlock(bytes)) {
+    ++Blocks[BlockNumber(address_)].Loans;
+}
 
 LentBlock::~LentBlock() {
     Block& block = Blocks[BlockNumber(address_)];

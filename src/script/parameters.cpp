@@ -54,7 +54,8 @@ double RealFromWord(std::string_view word) { return ParseReal(word).value_or(0);
 
 std::string IntegerBytes(std::string_view word, TKethArgDescriptor variable) {
     const std::int64_t value = ParseInteger(word).value_or(Round(RealFromWord(word)));
-    const bool narrowed = variable.Kind == ArgKind::Integer && variable.Size > 0 && variable.Size < KethSlotSize;
+    const bool narrowed =
+        variable.Kind == ArgKind::Integer && variable.Size > 0 && variable.Size < KethSlotSize;
     return narrowed ? NarrowKethInteger(value, variable.Size) : Cut(BytesOf(Comp(value)), variable.Size);
 }
 

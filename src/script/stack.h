@@ -33,7 +33,9 @@ inline std::string_view KethDrop(int size) {
     return {KethStack + KethStackPointer - size, static_cast<std::size_t>(size)};
 }
 
-inline void KethPushInteger(std::int64_t value) { std::memcpy(KethReserve(KethSlotSize), &value, KethSlotSize); }
+inline void KethPushInteger(std::int64_t value) {
+    std::memcpy(KethReserve(KethSlotSize), &value, KethSlotSize);
+}
 inline void KethPushReal(double value) { KethPushInteger(std::bit_cast<std::int64_t>(value)); }
 inline void KethPushPointer(ScriptAddress address) { KethPushInteger(static_cast<std::uint32_t>(address)); }
 

@@ -24,7 +24,8 @@ std::string ScientificText(double value) {
 
 std::int64_t WidenKethInteger(std::string_view bytes) {
     std::uint64_t value = bytes.back() & 0x80 ? UINT64_MAX : 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | static_cast<std::uint8_t>(*byte);
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
+        value = value << 8 | static_cast<std::uint8_t>(*byte);
     return value;
 }
 
@@ -46,7 +47,9 @@ std::string RealToBytes(double value, int size) {
     return std::string(BytesOf(std::bit_cast<Comp>(value)));
 }
 
-std::string StringFromBytes(std::string_view bytes) { return Cut(bytes.substr(1), static_cast<std::uint8_t>(bytes[0])); }
+std::string StringFromBytes(std::string_view bytes) {
+    return Cut(bytes.substr(1), static_cast<std::uint8_t>(bytes[0]));
+}
 
 std::string StringToBytes(std::string_view text, int size) {
     if (size < 1) return {};

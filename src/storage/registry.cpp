@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::string_view RegistryFile = "REGISTRY.DAT";
 constexpr int MaxNameLength = 24, MaxValueLength = 80;
-/// The value of a key that is missing or is to be removed.
-constexpr std::string_view Absent = "_DELETE$$$";
 /// Code page 437's other blank. In the file it stands where a name would be misread.
 constexpr char HardBlank = '\xFF';
 
@@ -91,13 +89,13 @@ std::string ReadValue(const std::string& sectionName, const std::string& key) {
             if (IsLineOf(line, key)) return Cut(Trim(line.substr(key.size())), MaxValueLength);
         }
     }
-    return std::string(Absent);
+    return std::string(DeletedValue);
 }
 
 void Merge(const Entry& entry, std::vector<Section>& sections) {
     auto section = std::ranges::find(sections, entry.Section, &Section::Name);
     const auto isOwnLine = [&](const std::string& line) { return IsLineOf(line, entry.Key); };
-    if (entry.Value == Absent) {
+    if (entry.Value == DeletedValue) {
         if (section != sections.end()) std::erase_if(section->Lines, isOwnLine);
         return;
     }
@@ -141,7 +139,7 @@ std::optional<std::string> GetRegistryValue(std::string_view section, std::strin
     const Entry* entry = FindCached(sectionName, keyName);
     if (!entry && !os::FileExists(RegistryFile)) return {};
     if (!entry) entry = &Store({sectionName, keyName, ReadValue(sectionName, keyName)});
-    if (entry->Value == Absent) return {};
+    if (entry->Value == DeletedValue) return {};
     return entry->Value;
 }
 

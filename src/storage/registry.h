@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+/// The value of a key that is missing; setting it removes the key.
+constexpr std::string_view DeletedValue = "_DELETE$$$";
+
 /// Empties the cache, written back or not.
 void InitRegistryCache();
 

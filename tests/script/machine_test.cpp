@@ -44,7 +44,8 @@ struct Entry {
 std::string Image(const std::string& code, const std::vector<Entry>& entries = {{"Test", 0}}) {
     std::string table, globals(300, '\0');
     globals[10] = '\xC8';
-    for (const auto& [name, address] : entries) table += std::string(BytesOf(Long(address))) + Op(name.size()) + name;
+    for (const auto& [name, address] : entries)
+        table += std::string(BytesOf(Long(address))) + Op(name.size()) + name;
     const int codeOffset = 36 + globals.size() + table.size();
     const TKethCodeHeader header{.HeaderSize = 36,
                                  .CodeOffset = codeOffset,
@@ -192,7 +193,8 @@ TEST(Machine, FourPagesAreKeptAndAnInstructionMayCrossThem) {
         // From the last byte of pages 0, 2, 4, 6 and 8 in turn, and back to the return in page 0.
         std::string code = Int(2047) + Op(38) + Return;
         for (int page = 0; page <= 8; page += 2) {
-            code = PadRight(code, page * 2048 + 2047) + Int(page < 8 ? (page + 2) * 2048 + 2047 : 11) + Op(38);
+            code =
+                PadRight(code, page * 2048 + 2047) + Int(page < 8 ? (page + 2) * 2048 + 2047 : 11) + Op(38);
         }
         rig.LoadImage(Image(code, {{"_main", 9999}, {"_Main", 0}}));
         HookMain();
@@ -211,16 +213,16 @@ TEST(Machine, FourPagesAreKeptAndAnInstructionMayCrossThem) {
 
 TEST(Machine, PrintsEveryKindOfValueAndRoundsReals) {
     WithScripts([](ScriptRig& rig) {
-        const std::string values = Int(7) + Descriptor(8, 9) + Int(0x30002) + Descriptor(4, 5) + Float(-1e-120) +
-                                   Descriptor(8, 4) + Float(1.5) + Descriptor(8, 4) + Int('x') + Descriptor(1, 3) +
-                                   Int(2) + Descriptor(1, 1) + Int(0x1FFFFFFFF) + Descriptor(8, 6) + Text(1) +
-                                   Descriptor(256, 0);
+        const std::string values = Int(7) + Descriptor(8, 9) + Int(0x30002) + Descriptor(4, 5) +
+                                   Float(-1e-120) + Descriptor(8, 4) + Float(1.5) + Descriptor(8, 4) +
+                                   Int('x') + Descriptor(1, 3) + Int(2) + Descriptor(1, 1) +
+                                   Int(0x1FFFFFFFF) + Descriptor(8, 6) + Text(1) + Descriptor(256, 0);
         EXPECT_EQ(RunCode(rig, Call(1, "", values, 16)),
                   "one-1INVALIDx 1.50000000000000E+0000-1.00000000000000E-01203:2\r\n");
         EXPECT_EQ(ValueOf(rig, Call(99, Int(0), Float(2.5), 1)), 2);
         EXPECT_EQ(ValueOf(rig, Call(99, Int(0), Float(-3.5), 1)), -4);
-        EXPECT_EQ(ValueOf(rig, Call(10, "", Int(4) + Global(0), 2) + Int(-9) + Global(0) + Op(8, 4) + Op(11, 4) +
-                                   Global(0) + Op(8, 4) + Op(8, 4)),
+        EXPECT_EQ(ValueOf(rig, Call(10, "", Int(4) + Global(0), 2) + Int(-9) + Global(0) + Op(8, 4) +
+                                   Op(11, 4) + Global(0) + Op(8, 4) + Op(8, 4)),
                   -9);
     });
 }
@@ -228,7 +230,8 @@ TEST(Machine, PrintsEveryKindOfValueAndRoundsReals) {
 TEST(Parameters, RealsKeepTheirValueAndOldTextsReadAsBefore) {
     WithScripts([](ScriptRig& rig) {
         const std::string key = Text(2) + Text(1);
-        const std::string read = Call(192, Int(0), Global(8) + Descriptor(6, 4) + Global(0) + Descriptor(8, 4) + key, 6);
+        const std::string read =
+            Call(192, Int(0), Global(8) + Descriptor(6, 4) + Global(0) + Descriptor(8, 4) + key, 6);
         const std::string sum = Op(13, 8) + Global(0) + Op(7, 8) + Global(8) + Op(7, 6) + Op(40);
         RunCode(rig, Call(191, "", Float(150) + Descriptor(8, 4) + Float(0.1) + Descriptor(8, 4) + key, 6));
         EXPECT_EQ(ValueOf(rig, read + sum), Bits(0.1 + 150));
@@ -236,8 +239,8 @@ TEST(Parameters, RealsKeepTheirValueAndOldTextsReadAsBefore) {
         EXPECT_EQ(ValueOf(rig, read + sum), Bits(2.5));
 
         SetRegistryValue("one", "two", "200 200 xyz");
-        const std::string variables = Global(10) + Descriptor(4, 5) + Global(2) + Descriptor(1, 3) + Global(1) +
-                                      Descriptor(1, 6) + Global(0) + Descriptor(1, 2);
+        const std::string variables = Global(10) + Descriptor(4, 5) + Global(2) + Descriptor(1, 3) +
+                                      Global(1) + Descriptor(1, 6) + Global(0) + Descriptor(1, 2);
         EXPECT_THAT(RunCode(rig, Call(192, Int(0), variables + key, 10) + Op(13, 8)),
                     HasSubstr("attempt to read pointer using getparam"));
         EXPECT_EQ(ScriptRecord<Long>(ScriptAddress::Globals), 'x' << 16 | 200 << 8 | 72);

@@ -41,7 +41,8 @@ public:
 
     /// After the bundled world's declarations of records and built-ins.
     void Load(const std::string& source) {
-        LoadImage(kecomp::Compile({Prelude("00-records.keth"), Prelude("01-builtins.keth"), {"test.keth", source}}));
+        LoadImage(kecomp::Compile(
+            {Prelude("00-records.keth"), Prelude("01-builtins.keth"), {"test.keth", source}}));
     }
 
     /// What the statements print.

@@ -28,7 +28,8 @@ ScriptAddress DeviceAddresses() {
 }
 
 void GetFighter(int n, ScriptAddress variable) {
-    if (n == 1 || n == 2) ScriptRecord<AddressField>(variable) = Share(n == 1 ? CurrentUser : OpponentFighter.User);
+    if (n == 1 || n == 2)
+        ScriptRecord<AddressField>(variable) = Share(n == 1 ? CurrentUser : OpponentFighter.User);
 }
 
 std::optional<ScriptAddress> FortressAddress(int n) {
@@ -72,8 +73,8 @@ void CountStatistic(int n, int amount) {
 
 std::int64_t Statistic(int n, int field) {
     const TStatisticsRecord record = Entry(GameRecord.Statistics, n);
-    const Slots<std::int64_t, 7> fields{
-        {record.CountA, record.CountB, record.CountC, record.TotalB, record.TotalC, record.DayTotalB, record.DayTotalC}};
+    const Slots<std::int64_t, 7> fields{{record.CountA, record.CountB, record.CountC, record.TotalB,
+                                         record.TotalC, record.DayTotalB, record.DayTotalC}};
     return Entry(fields, field);
 }
 

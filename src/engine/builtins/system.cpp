@@ -17,7 +17,8 @@ namespace {
 
 std::int64_t ScriptSystemValue(int number) {
     const int startDevice = number > 9 ? number - 9 : 0, keyDevice = number > 18 ? number - 18 : 0;
-    if (SetupRecord.StartDevice.Has(startDevice)) return FindObjectByName(SetupRecord.StartDevice[startDevice]);
+    if (SetupRecord.StartDevice.Has(startDevice))
+        return FindObjectByName(SetupRecord.StartDevice[startDevice]);
     if (keyDevice >= 1 && keyDevice <= std::ssize(KeyDevices)) return KeyDevices[keyDevice - 1];
     switch (number) {
         case 1: return MaxDevice;

@@ -9,8 +9,8 @@
 
 namespace {
 
-/// The first number up to the last that follows `after` and matches, or 0. A negative number, or one from 32767
-/// on, starts the search anew.
+/// The first number up to the last that follows `after` and matches, or 0. A negative number, or one from
+/// 32767 on, starts the search anew.
 int NextAfter(int after, int last, const auto& matches) {
     for (int n = after < 0 || after >= INT16_MAX ? 1 : after + 1; n <= last; ++n) {
         if (matches(n)) return n;

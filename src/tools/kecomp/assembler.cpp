@@ -33,7 +33,9 @@ std::string Encode(const Code& code, std::vector<int>& addresses) {
         switch (form) {
             case Form::Number: bytes += EncodeNumber(op, operand); break;
             case Form::Global: bytes += Prefixed(prefix::Global, op, operand); break;
-            case Form::Target: bytes += Prefixed(prefix::NumberKind | TargetLength, op, addresses[operand]); break;
+            case Form::Target:
+                bytes += Prefixed(prefix::NumberKind | TargetLength, op, addresses[operand]);
+                break;
             case Form::LabelHere: addresses[operand] = bytes.size(); break;
         }
     }

@@ -11,7 +11,9 @@ namespace {
 /// Above the frame pointer lie the caller's frame pointer and the argument count, then the first argument.
 constexpr int FirstArgumentOffset = 2 * KethSlotSize;
 
-Value FrameVariable(const TypePtr& type, int offset) { return {type, Do(Opcode::PushFrameAddress, offset), true}; }
+Value FrameVariable(const TypePtr& type, int offset) {
+    return {type, Do(Opcode::PushFrameAddress, offset), true};
+}
 
 /// Reads the statements of one procedure or function.
 class BodyReader {
@@ -139,8 +141,8 @@ private:
             const Opcode op = tokens_.Next().Text == "+=" ? Opcode::Add : Opcode::Subtract;
             const Value change = reader_.Expression();
             const bool joins = op == Opcode::Add && generator_.TypeOf(target)->Is == Type::Kind::String;
-            return generator_.Store(target, joins ? generator_.Join({target, change})
-                                                  : generator_.Calculate(op, target, change));
+            return generator_.Store(
+                target, joins ? generator_.Join({target, change}) : generator_.Calculate(op, target, change));
         }
         if (target.IsVariable || target.Constant) tokens_.FailExpecting("'='");
         return target.Of ? target.Pushes + Do(Opcode::Drop, target.Of->StackSize()) : target.Pushes;
@@ -165,7 +167,8 @@ public:
         while (tokens_.Peek().Is != Token::Kind::End) Declaration();
         for (const auto& [routine, entry, position] : bodies_) {
             tokens_.Seek(position);
-            assembler_.AddCode(Here(entry) + BodyReader(tokens_, assembler_, generator_, reader_).Body(routine));
+            assembler_.AddCode(Here(entry) +
+                               BodyReader(tokens_, assembler_, generator_, reader_).Body(routine));
         }
         const auto image = assembler_.Image();
         if (!image) tokens_.Fail("the scripts are more than the interpreter can hold");
@@ -224,7 +227,8 @@ private:
         tokens_.Expect(":");
         const TypePtr type = reader_.TypeName();
         for (const std::string& name : names) {
-            if (!record.Fields.insert({name, {type, record.Size}}).second) tokens_.Fail(name + " is declared twice");
+            if (!record.Fields.insert({name, {type, record.Size}}).second)
+                tokens_.Fail(name + " is declared twice");
             record.Size += type->Size;
             if (record.Size > UINT16_MAX) tokens_.Fail("a record takes at most 65535 bytes");
         }
@@ -261,7 +265,8 @@ private:
         const bool isFunction = tokens_.Next().Text == "func";
         const Token& name = tokens_.ExpectName();
         Routine routine = Signature(false);
-        if (isFunction != (routine.Result != nullptr)) tokens_.Fail("a func has a result, and a proc has none");
+        if (isFunction != (routine.Result != nullptr))
+            tokens_.Fail("a func has a result, and a proc has none");
         const Label entry = assembler_.NewLabel();
         routine.Target = PushTarget(entry);
         reader_.Declare(name, routine);

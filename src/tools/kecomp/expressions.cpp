@@ -28,7 +28,8 @@ std::optional<Opcode> AcceptOperator(Tokens& tokens, std::span<const Operator> o
 
 }  // namespace
 
-ExpressionReader::ExpressionReader(Tokens& tokens, Generator& generator) : tokens_(tokens), generator_(generator) {
+ExpressionReader::ExpressionReader(Tokens& tokens, Generator& generator)
+    : tokens_(tokens), generator_(generator) {
     auto& names = scopes_.emplace_back();
     for (const TypePtr& type : {IntType, LongType, WordType, ByteType, BoolType, StringType}) {
         names.emplace(type->Name, type);
@@ -39,7 +40,8 @@ ExpressionReader::ExpressionReader(Tokens& tokens, Generator& generator) : token
 }
 
 void ExpressionReader::Declare(const Token& name, Meaning meaning) {
-    if (!scopes_.back().emplace(name.Text, std::move(meaning)).second) Fail(name, name.Text + " is declared twice");
+    if (!scopes_.back().emplace(name.Text, std::move(meaning)).second)
+        Fail(name, name.Text + " is declared twice");
 }
 
 const Meaning& ExpressionReader::Find(const Token& name) const {
@@ -81,7 +83,8 @@ Value ExpressionReader::Sum() {
 
 Value ExpressionReader::Product() {
     Value value = Operand();
-    while (const auto op = AcceptOperator(tokens_, Products)) value = generator_.Calculate(*op, value, Operand());
+    while (const auto op = AcceptOperator(tokens_, Products))
+        value = generator_.Calculate(*op, value, Operand());
     return value;
 }
 

@@ -12,12 +12,13 @@
 namespace kecomp {
 namespace {
 
-constexpr std::string_view Keywords[] = {"and", "break", "builtin", "const",  "do",   "elif", "else", "end",
-                                         "for", "func",  "if",      "not",    "or",   "proc", "record",
-                                         "ref", "then",  "to",      "return", "var",  "while"};
+constexpr std::string_view Keywords[] = {"and",    "break", "builtin", "const", "do",     "elif", "else",
+                                         "end",    "for",   "func",    "if",    "not",    "or",   "proc",
+                                         "record", "ref",   "then",    "to",    "return", "var",  "while"};
 // Each before those that it begins with.
-constexpr std::string_view Signs[] = {"...", "..", "==", "!=", "<=", ">=", "+=", "-=", "+", "-", "*", "/", "%",
-                                      "&",   "|",  "<",  ">",  "=",  "(",  ")",  "[",  "]", ",", ":", "."};
+constexpr std::string_view Signs[] = {"...", "..", "==", "!=", "<=", ">=", "+=", "-=", "+",
+                                      "-",   "*",  "/",  "%",  "&",  "|",  "<",  ">",  "=",
+                                      "(",   ")",  "[",  "]",  ",",  ":",  "."};
 
 bool IsWordCharacter(unsigned char character) { return std::isalnum(character) || character == '_'; }
 
@@ -36,7 +37,8 @@ void ReadWord(std::string_view& line, Token& token) {
     token.Is = Token::Kind::Number;
     const bool hex = token.Text.starts_with("0x");
     const char* last = token.Text.data() + token.Text.size();
-    const auto [end, error] = std::from_chars(token.Text.data() + (hex ? 2 : 0), last, token.Number, hex ? 16 : 10);
+    const auto [end, error] =
+        std::from_chars(token.Text.data() + (hex ? 2 : 0), last, token.Number, hex ? 16 : 10);
     if (error != std::errc{} || end != last) Fail(token, "bad number " + token.Text);
 }
 
@@ -66,7 +68,9 @@ void ReadLine(std::string_view line, const Token& blank, std::vector<Token>& tok
     for (;;) {
         Take(line, line.find_first_not_of(" \t"));
         if (line.empty() || line.starts_with('#')) return;
-        const auto read = IsWordCharacter(line[0]) ? ReadWord : line[0] == '"' || line[0] == '\'' ? ReadQuoted : ReadSign;
+        const auto read = IsWordCharacter(line[0])            ? ReadWord
+                          : line[0] == '"' || line[0] == '\'' ? ReadQuoted
+                                                              : ReadSign;
         read(line, tokens.emplace_back(blank));
     }
 }
@@ -96,7 +100,9 @@ const Token& Tokens::Next() {
     return tokens_[next_++];
 }
 
-bool Tokens::At(std::string_view symbol) const { return Peek().Is == Token::Kind::Symbol && Peek().Text == symbol; }
+bool Tokens::At(std::string_view symbol) const {
+    return Peek().Is == Token::Kind::Symbol && Peek().Text == symbol;
+}
 
 bool Tokens::Accept(std::string_view symbol) {
     if (!At(symbol)) return false;

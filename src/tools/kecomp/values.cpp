@@ -95,7 +95,8 @@ Code Generator::AddressOf(const Value& variable, const TypePtr& wanted) {
     return target.Pushes;
 }
 
-/// Integers are stored as blocks, since the interpreter's integer store would give up their top bit for a sign.
+/// Integers are stored as blocks, since the interpreter's integer store would give up their top bit for a
+/// sign.
 Code Generator::Store(const Value& variable, const Value& value) {
     const Code address = AddressOf(variable, TypeOf(variable));
     const Code content = Load(value, variable.Of);
@@ -108,7 +109,9 @@ Code Generator::Clear(const Value& variable) {
     return Zeros(variable.Of->Size) + variable.Pushes + Do(Opcode::StoreBlock, variable.Of->Size);
 }
 
-Code Generator::JumpUnless(const Value& condition, Label target) { return Not(condition).Pushes + JumpIfTrue(target); }
+Code Generator::JumpUnless(const Value& condition, Label target) {
+    return Not(condition).Pushes + JumpIfTrue(target);
+}
 
 Value Generator::Field(const Value& record, const std::string& name) {
     const Value whole = Followed(record);
@@ -137,13 +140,18 @@ Code Generator::Described(const Value& value, bool byAddress) {
         tokens_.Fail("a number, a boolean or a string expected, not " + type.Name);
     }
     const ArgKind integer = type.Unsigned ? ArgKind::PlainInteger : ArgKind::Integer;
-    const ArgKind kind = type.Is == Kind::String ? ArgKind::String : type.Is == Kind::Boolean ? ArgKind::Boolean : integer;
+    const ArgKind kind = type.Is == Kind::String    ? ArgKind::String
+                         : type.Is == Kind::Boolean ? ArgKind::Boolean
+                                                    : integer;
     const std::uint16_t size = byAddress ? type.Size : type.StackSize();
-    return (byAddress ? AddressOf(value, value.Of) : Content(value)) + Push(TKethArgDescriptor{size, kind}.Slot());
+    return (byAddress ? AddressOf(value, value.Of) : Content(value)) +
+           Push(TKethArgDescriptor{size, kind}.Slot());
 }
 
-/// From the bottom: the result, the return address, the arguments from last to first, their count, the target.
-Code Generator::Invoke(const Code& target, const TypePtr& result, const std::vector<Code>& arguments, int items) {
+/// From the bottom: the result, the return address, the arguments from last to first, their count, the
+/// target.
+Code Generator::Invoke(const Code& target, const TypePtr& result, const std::vector<Code>& arguments,
+                       int items) {
     const Label back = assembler_.NewLabel();
     Code code = (result ? Zeros(result->StackSize()) : Code{}) + PushTarget(back);
     for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument) code += *argument;
@@ -162,7 +170,8 @@ Value Generator::Call(const Routine& routine, const std::vector<Value>& argument
     std::vector<Code> pushes;
     for (const Routine::Parameter& parameter : routine.Parameters) {
         const Value& argument = arguments[pushes.size()];
-        pushes.push_back(parameter.ByAddress ? AddressOf(argument, parameter.Of) : Load(argument, parameter.Of));
+        pushes.push_back(parameter.ByAddress ? AddressOf(argument, parameter.Of)
+                                             : Load(argument, parameter.Of));
     }
     while (pushes.size() < arguments.size()) {
         pushes.push_back(Described(arguments[pushes.size()], routine.More == Routine::Rest::Variables));
@@ -171,12 +180,15 @@ Value Generator::Call(const Routine& routine, const std::vector<Value>& argument
     return {routine.Result, Invoke(routine.Target, routine.Result, pushes, items)};
 }
 
-Value Generator::Not(const Value& value) { return {BoolType, Load(value, BoolType) + Push(0) + Do(Opcode::Equal)}; }
+Value Generator::Not(const Value& value) {
+    return {BoolType, Load(value, BoolType) + Push(0) + Do(Opcode::Equal)};
+}
 
 Value Generator::ShortCircuit(const Value& left, const Value& right, bool deciding) {
     const Label decided = assembler_.NewLabel(), done = assembler_.NewLabel();
     const Code test = deciding ? Load(left, BoolType) + JumpIfTrue(decided) : JumpUnless(left, decided);
-    return {BoolType, test + Load(right, BoolType) + Jump(done) + Here(decided) + Push(deciding) + Here(done)};
+    return {BoolType,
+            test + Load(right, BoolType) + Jump(done) + Here(decided) + Push(deciding) + Here(done)};
 }
 
 Value Generator::Compare(Opcode op, const Value& left, const Value& right) {
@@ -189,7 +201,8 @@ Value Generator::Compare(Opcode op, const Value& left, const Value& right) {
 
 Value Generator::Calculate(Opcode op, const Value& left, const Value& right) {
     const Code code = Load(left, IntType) + Load(right, IntType) + Do(op);
-    const auto folded = left.Constant && right.Constant ? Fold(op, *left.Constant, *right.Constant) : std::nullopt;
+    const auto folded =
+        left.Constant && right.Constant ? Fold(op, *left.Constant, *right.Constant) : std::nullopt;
     return folded ? ConstantOf(IntType, *folded) : Value{IntType, code};
 }
 
@@ -197,7 +210,8 @@ Value Generator::Calculate(Opcode op, const Value& left, const Value& right) {
 Value Generator::Join(const std::vector<Value>& pieces) {
     if (pieces.size() == 1) {
         const Value& piece = pieces.front();
-        if (TypeOf(piece)->Is == Kind::Integer) return CallCore(core::NumberText, StringType, {Content(piece)});
+        if (TypeOf(piece)->Is == Kind::Integer)
+            return CallCore(core::NumberText, StringType, {Content(piece)});
         return {StringType, Load(piece, StringType)};
     }
     const auto middle = pieces.begin() + pieces.size() / 2;
