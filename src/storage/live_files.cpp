@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr auto AllImages = {Image::Positions, Image::Objects, Image::Fortresses, Image::GameRecord,
+                            Image::Teams};
 constexpr int RecordsPerFile = MaxUsers + 1;  // record 0 holds no user
 
 std::string_view FileOf(Image image) {
@@ -14,7 +16,7 @@ std::string_view FileOf(Image image) {
     return Names[static_cast<int>(image)];
 }
 
-std::string Encode(const WorldImages& world, Image image) {
+std::string Encode(const WorldState& world, Image image) {
     switch (image) {
         case Image::Positions: return std::string(BytesOf(world.Positions));
         case Image::Objects: return world.Objects.Encode();
@@ -33,7 +35,7 @@ bool DecodeRecord(T& record, std::string_view bytes) {
 }
 
 /// Bytes that do not fit the image empty it.
-bool Decode(WorldImages& world, Image image, std::string_view bytes) {
+bool Decode(WorldState& world, Image image, std::string_view bytes) {
     switch (image) {
         case Image::Positions: return DecodeRecord(world.Positions, bytes.substr(0, sizeof world.Positions));
         case Image::Objects: return world.Objects.Decode(bytes);
@@ -42,6 +44,22 @@ bool Decode(WorldImages& world, Image image, std::string_view bytes) {
         case Image::Teams: return DecodeRecord(world.Teams, bytes);
     }
     return false;
+}
+
+/// Calls the function with the member of WorldState that holds the image.
+void WithMemberOf(Image image, const auto& function) {
+    switch (image) {
+        case Image::Positions: return function(&WorldState::Positions);
+        case Image::Objects: return function(&WorldState::Objects);
+        case Image::Fortresses: return function(&WorldState::Fortresses);
+        case Image::GameRecord: return function(&WorldState::GameRecord);
+        case Image::Teams: return function(&WorldState::Teams);
+    }
+}
+
+void Store(const WorldState& world, Image image) {
+    const std::string bytes = Encode(world, image);
+    if (os::TryReadFile(FileOf(image)) != bytes) os::ReplaceFile(FileOf(image), bytes, os::Privacy::Private);
 }
 
 template <Record T>
@@ -106,18 +124,53 @@ void CreateImageIfMissing(Image image) {
 }
 
 LoadResult WorldImages::Load(Image image) {
+    if (!userFile_) userFile_ = os::File::TryOpen(live_file::Users);
     const std::optional<std::string> bytes = os::ReadFileIfPresent(FileOf(image));
     const bool whole = Decode(*this, image, bytes.value_or(""));
+    WithMemberOf(image, [&](auto member) { loaded_.*member = this->*member; });
     if (!bytes) return LoadResult::Missing;
     return whole ? LoadResult::Loaded : LoadResult::Damaged;
 }
 
-void WorldImages::Save(std::initializer_list<Image> images) {
+void WorldImages::Refresh(std::initializer_list<Image> images) {
     const GameFilesLock lock;
-    for (const Image image : images)
-        os::ReplaceFile(FileOf(image), Encode(*this, image), os::Privacy::Private);
+    if (GameHasEnded()) return;
+    for (const Image image : images) {
+        const std::optional<std::string> bytes = os::ReadFileIfPresent(FileOf(image));
+        WorldState stored;
+        // A file that has been lost or damaged since holds nobody's changes.
+        if (!bytes || !Decode(stored, image, *bytes)) continue;
+        WithMemberOf(image, [&](auto member) {
+            this->*member = Merged(loaded_.*member, this->*member, stored.*member);
+            loaded_.*member = stored.*member;
+        });
+    }
 }
 
-void WorldImages::SaveAll() {
-    Save({Image::Positions, Image::Objects, Image::Fortresses, Image::GameRecord, Image::Teams});
+void WorldImages::RefreshAll() { Refresh(AllImages); }
+
+void WorldImages::Save(std::initializer_list<Image> images) {
+    const GameFilesLock lock;
+    if (GameHasEnded()) return;
+    Refresh(images);
+    for (const Image image : images) {
+        Store(*this, image);
+        WithMemberOf(image, [&](auto member) { loaded_.*member = this->*member; });
+    }
+}
+
+void WorldImages::SaveAll() { Save(AllImages); }
+
+void WorldImages::Claim(Image image, const std::function<void()>& change) {
+    const GameFilesLock lock;
+    Refresh({image});
+    const WorldState before = *this;
+    change();
+    if (GameHasEnded()) return;
+    WorldState claimed = loaded_;
+    WithMemberOf(image, [&](auto member) {
+        claimed.*member = Merged(before.*member, this->*member, loaded_.*member);
+    });
+    Store(claimed, image);
+    loaded_ = claimed;
 }

@@ -1,6 +1,7 @@
 // The files that hold a running game, shared by the game, WARDEN and RESET.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -10,8 +11,8 @@
 #include "common/records/game_state.h"
 #include "common/records/user.h"
 #include "platform/os/lock.h"
-#include "storage/object_store.h"
 #include "storage/record_file.h"
+#include "storage/world_state.h"
 
 namespace live_file {
 constexpr std::string_view Users = "USERS.DAT", Clones = "CLONES.DAT", Positions = "USERIDX.DAT";
@@ -60,18 +61,26 @@ enum class LoadResult { Loaded, Missing, Damaged };
 /// Creates the file as a new game has it.
 void CreateImageIfMissing(Image image);
 
-/// One process's copy of the shared world.
-class WorldImages {
+/// One process's copy of the shared world. It remembers what it loaded, so that it can apply its own changes
+/// to files that other processes have written meanwhile.
+class WorldImages : public WorldState {
 public:
     /// An image that is missing or damaged is left empty, and its file untouched.
     LoadResult Load(Image image);
-    /// Replaces each file atomically, in the order given.
+    /// Takes in what others have saved, and keeps this process's own changes. Objects may change their slots.
+    void Refresh(std::initializer_list<Image> images);
+    void RefreshAll();
+    /// Refreshes, then replaces each file that differs atomically, in the order given.
     void Save(std::initializer_list<Image> images);
     void SaveAll();
+    /// For what only one node may have, such as a free slot: refreshes the image, runs the change and stores
+    /// that change alone, all in one turn. The change must not wait for the caller.
+    void Claim(Image image, const std::function<void()>& change);
 
-    TPlayerPositionTable Positions;
-    ObjectStore Objects;
-    TFortressTable Fortresses;
-    TMDataRecord GameRecord;
-    TTeamTable Teams;
+    /// The game that was loaded has been erased since. Nothing is refreshed or stored any more.
+    bool GameHasEnded() const { return userFile_ && userFile_->WasErased(); }
+
+private:
+    WorldState loaded_;
+    std::optional<os::File> userFile_;  // every game has its own
 };

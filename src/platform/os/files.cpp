@@ -242,6 +242,13 @@ std::int64_t File::Size() const {
     return status.st_size;
 }
 
+bool File::WasErased() const {
+    struct stat mine {};
+    struct stat named {};
+    return fstat(descriptor_, &mine) != 0 || stat(ResolvePath(name_).c_str(), &named) != 0 ||
+           mine.st_ino != named.st_ino || mine.st_dev != named.st_dev;
+}
+
 std::size_t File::ReadSome(std::int64_t offset, std::span<char> buffer) const {
     std::size_t done = 0;
     while (done < buffer.size()) {

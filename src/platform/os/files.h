@@ -57,6 +57,8 @@ public:
     const std::string& Name() const { return name_; }
     int Descriptor() const { return descriptor_; }
     std::int64_t Size() const;
+    /// Its name leads to another file now, or to none.
+    bool WasErased() const;
     /// Stops short at the end of the file and returns the number of bytes read.
     std::size_t ReadSome(std::int64_t offset, std::span<char> buffer) const;
     /// Meeting the end of the file is an error.
