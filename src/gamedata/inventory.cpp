@@ -36,11 +36,11 @@ int FindDevice(const TUserRecord& user, int device) {
     return FindSlot(user, [&](const TItem& item) { return !item.empty() && item.Device == device; });
 }
 
-int FindFewestUses(const TUserRecord& user, int application, int below) {
+int FindFewestUses(const TUserRecord& user, int application, int below, int least) {
     int found = 0;
     for (int slot = 1; slot <= InventorySize; ++slot) {
         const TItem& item = user.Inventory[slot];
-        if (!item.Is(application) || item.Uses >= below) continue;
+        if (!item.Is(application) || item.Uses >= below || item.Uses < least) continue;
         found = slot;
         below = item.Uses;
     }

@@ -13,8 +13,9 @@ int FindApplication(const TUserRecord& user, int application);
 int FindDevice(const TUserRecord& user, int device);
 /// The first item of that application that has uses left.
 int FindWithUses(const TUserRecord& user, int application);
-/// The first of the items of that application with the fewest uses, among those with fewer than `below`.
-int FindFewestUses(const TUserRecord& user, int application, int below = UINT16_MAX);
+/// The first of the items of that application with the fewest uses, among those with fewer than `below`
+/// and at least `least`.
+int FindFewestUses(const TUserRecord& user, int application, int below = UINT16_MAX, int least = 0);
 int TotalUses(const TUserRecord& user, int application);
 /// Takes one use; the item is gone with its last.
 void UseOneCharge(TItem& item);

@@ -87,13 +87,17 @@ void DropAllPossessions(TUserRecord& user, Place place) {
 }
 
 void ListObjectsAt(Place place) {
-    constexpr int NameWidth = 14, LastStartColumn = 60;
     Print(text::ObjectsHeading);
+    ListObjectNames(place);
+    NewLine();
+}
+
+void ListObjectNames(Place place) {
+    constexpr int NameWidth = 14, LastStartColumn = 60;
     for (const int slot : ObjectsAt(place)) {
         Print(Ink{color::LightGray}, PadLeft(IntToStr(slot), 4), '>', Ink{color::White},
               PadRight(FittedItemName(ObjectTable[slot], NameWidth), NameWidth));
         if (WhereX() > LastStartColumn) NewLine();
     }
     if (WhereX() > 1) NewLine();
-    NewLine();
 }

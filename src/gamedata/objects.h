@@ -41,3 +41,5 @@ void DropAllPossessions(TUserRecord& user, Place place);
 
 /// With the slot numbers that the take command accepts.
 void ListObjectsAt(Place place);
+/// The same without the heading and the empty line.
+void ListObjectNames(Place place);

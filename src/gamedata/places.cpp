@@ -1,5 +1,6 @@
 #include "gamedata/places.h"
 
+#include <cmath>
 #include <vector>
 
 #include "common/random.h"
@@ -37,6 +38,10 @@ TextId DirectionString(Place from, Place to) {
 }
 
 Place LevelOrigin(int level) { return {level, LevelRecord(level).OriginX, LevelRecord(level).OriginY}; }
+
+int DistanceFromOrigin(Place place) {
+    return Round(std::sqrt(SquaredDistance(place, LevelOrigin(place.Level))));
+}
 
 std::optional<Place> FindTerrain(int terrain) {
     if (terrain < 1 || terrain > 10) terrain = 1;

@@ -15,6 +15,8 @@ std::int64_t SquaredDistance(Place a, Place b);
 TextId DirectionString(Place from, Place to);
 /// The square of a level from which its distances count.
 Place LevelOrigin(int level);
+/// In whole squares.
+int DistanceFromOrigin(Place place);
 
 /// The last cell of the whole world with that terrain; numbers outside 1 to 10 count as 1.
 std::optional<Place> FindTerrain(int terrain);

@@ -22,6 +22,11 @@ int PlayerAt(Place place) {
     return found;
 }
 
+bool OtherPlayerAt(Place place) {
+    const int user = PlayerAt(place);
+    return user != 0 && user != CurrentUserNumber;
+}
+
 const TTeamRecord* TeamOf(const TUserRecord& user) {
     return TeamTable.Has(user.Team) ? &TeamTable[user.Team] : nullptr;
 }

@@ -13,6 +13,7 @@ std::string UserName(int user);
 
 /// The living player with the highest number on the square, the current one last; 0 when there is none.
 int PlayerAt(Place place);
+bool OtherPlayerAt(Place place);
 
 /// Null without a team.
 const TTeamRecord* TeamOf(const TUserRecord& user);

@@ -2,15 +2,12 @@
 // with graphics of its own that they did.
 #pragma once
 
-#include <mutex>
-
 #include "common/records/place.h"
 #include "common/records/screen.h"
 
-// Another thread may read these two while it holds the status lock.
+// Another thread may read these two while it holds a StatusLock.
 inline TScanRecord ScanRecord;
 inline THostInfoRecord HostInfoRecord;
-[[nodiscard]] std::unique_lock<std::mutex> LockStatusBlocks();
 
 inline TStatusRecord StatusRecord;
 /// Combat fills all of it but the items.

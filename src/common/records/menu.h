@@ -33,5 +33,7 @@ struct TMenuRecord {
     Word StoreNum;
     Word SpQuest;
     Slots<TMenuKey, 128, 0> Keys;  // by character code
+
+    bool HasFlag(int flags) const { return MenuFlags & flags; }
 };
 static_assert(sizeof(TMenuRecord) == 561);

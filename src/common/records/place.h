@@ -16,6 +16,11 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
+/// The square exists on a level of the largest size.
+constexpr bool IsWithinGrid(Place place) {
+    return place.X >= 1 && place.X <= MaxMapSize && place.Y >= 1 && place.Y <= MaxMapSize;
+}
+
 /// Of any record with the fields MapLevel, X and Y.
 constexpr Place PlaceOf(const auto& record) { return {record.MapLevel, record.X, record.Y}; }
 

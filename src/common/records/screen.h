@@ -21,7 +21,7 @@ constexpr int VariantShift = 3;  // the bits from here up are the tile variant
 namespace scan_flag {
 constexpr int FullScan = 0x01;  // without it only the inner 5 x 5 cells are filled
 constexpr int Built = 0x04;
-constexpr int CarriesCloak = 0x08;  // an item of application 36
+constexpr int CarriesApplication36 = 0x08;
 constexpr int SmallFortress = 0x10;
 }  // namespace scan_flag
 

@@ -83,6 +83,16 @@ void PickPocket(TUserRecord& victim, TFighterRecord& thief) {
 
 }  // namespace
 
+bool FindsGroundLoot(const TFighterRecord& thief) {
+    const int slot = CheapestLootSlot(thief);
+    return slot != 0 && PickGroundLoot(ItemValue(thief.User.Inventory[slot])) != 0;
+}
+
+bool FindsInventoryLoot(const TUserRecord& victim, const TFighterRecord& thief) {
+    const int slot = CheapestLootSlot(thief);
+    return slot != 0 && PickInventoryLoot(victim, ItemValue(thief.User.Inventory[slot])) != 0;
+}
+
 void PrepareOpponent(const TUserRecord& player, TFighterRecord& opponent) {
     for (const TItemRule& rule : RulesOf(opponent.Monster)) {
         if (rule.Kind == item_rule::FriendItem && FindDevice(player, rule.Device) != 0) {

@@ -24,10 +24,7 @@ constexpr TextId NoScene{3106}, WhichItem{3107}, NoSuchItem{3108}, NoRoom{3109},
 // The two terrains that a scene can call to the player's square; each stands in one place at a time.
 constexpr int LokiTerrain = 46, SerpineTerrain = 47;
 
-std::int64_t DistanceFromOrigin(Place place) {
-    const Place origin = LevelOrigin(place.Level);
-    return origin.X == 0 ? 0 : Round(std::sqrt(SquaredDistance(origin, place)));
-}
+int Remoteness(Place place) { return LevelOrigin(place.Level).X == 0 ? 0 : DistanceFromOrigin(place); }
 
 bool IsPartPresent(int part) {
     return GameRecord.PuritronSlots.Has(part) && GameRecord.PuritronSlots[part].Present;
@@ -48,8 +45,8 @@ bool Holds(const TEventCondition& condition) {
         case IfNotLevel: return CurrentUser.Level < value;
         case IfExperience: return CurrentUser.Experience >= value;
         case IfNotExperience: return CurrentUser.Experience < value;
-        case IfMinDistance: return DistanceFromOrigin(here) >= value;
-        case IfMaxDistance: return DistanceFromOrigin(here) <= value;
+        case IfMinDistance: return Remoteness(here) >= value;
+        case IfMaxDistance: return Remoteness(here) <= value;
         case IfX: return here.X == value;
         case IfNotX: return here.X != value;
         case IfY: return here.Y == value;

@@ -4,6 +4,6 @@
 #include "common/records/place.h"
 
 /// `required` and `forbidden` are sets of monster_flag.
-bool CheckZoneAccepts(int zone, Place place, unsigned required, unsigned forbidden);
+bool CheckZoneAccepts(int number, Place place, unsigned required, unsigned forbidden);
 /// Fights a monster whose zone accepts the place, if one is found, and then any scavengers.
 void RandomEncounter(Place place, unsigned required, unsigned forbidden);

@@ -16,6 +16,8 @@ struct PathSearch {
 
 /// Searches the start's level.
 PathSearch FindPathDistances(Place from, Place to, const std::function<bool(Place)>& passable);
+/// Asks the data set's scripts what is passable, once for each terrain.
+PathSearch FindPathDistances(Place from, Place to);
 
 /// Names the direction of the next step, or tells why there is none and drops the target.
 void ShowDirectionDevice();

@@ -6,7 +6,5 @@
 double DistanceBetween(int x1, int y1, int x2, int y2);
 /// In degrees from square 2 to square 1; north is 0 and east 90.
 double BearingTo(int x1, int y1, int x2, int y2);
-/// From the player's square.
-void ShowDistanceAndBearing(int x, int y);
 
 void RunTerrainScanner(const TItem& scanner);

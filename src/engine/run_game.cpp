@@ -1,0 +1,121 @@
+#include "engine/run_game.h"
+
+#include "common/exit_chain.h"
+#include "common/random.h"
+#include "door/input.h"
+#include "door/output.h"
+#include "door/pictures.h"
+#include "door/start_door.h"
+#include "engine/load_game_data.h"
+#include "engine/maintenance_date.h"
+#include "engine/menu_actions.h"
+#include "engine/node_lock.h"
+#include "engine/script_builtins.h"
+#include "engine/switches.h"
+#include "gamedata/game_log.h"
+#include "gamedata/live_state.h"
+#include "gamedata/players.h"
+#include "gamedata/prompts.h"
+#include "gamedata/run_state.h"
+#include "platform/os/process.h"
+#include "play/maintenance/maintenance.h"
+#include "play/walk/log_on.h"
+#include "play/walk/map_walk.h"
+#include "script/hooks.h"
+#include "storage/game_lock.h"
+#include "storage/registry.h"
+
+namespace {
+
+namespace text {
+constexpr TextId AskNews{2843};
+}
+
+void SeedFromClock() {
+    const os::DateTime now = os::Now();
+    SeedRandom((std::uint64_t{PackDateTime(now)} << 32) + os::Monotonic().count());
+}
+
+void SaveAllOnExit() {
+    if (!GameStarted) return;
+    const GameFilesLock lock;
+    if (LiveWorld.GameHasEnded()) return;
+    if (CurrentUserNumber != 0) {
+        CurrentUser.MinutesToday.SetClamped(PlayTimeAtLogOn + MinutesOnline());
+        SaveUserRecord(CurrentUserNumber, CurrentUser);
+        UpdatePositionEntry(CurrentUserNumber, CurrentUser);
+    }
+    FlushLogCounters();
+    LiveWorld.SaveAll();
+    FlushRegistryIfDirty();
+    CloseLiveFiles();
+}
+
+void StoreMaintenanceDate() { GameRecord.MaintenanceStamp = PackDateTime(os::Now()); }
+
+bool MaintenanceIsDue() { return IsMaintenanceDue(GameRecord.MaintenanceStamp, os::Now()); }
+
+enum class When { Now, IfDue };
+
+/// In one turn with the saving of its results, so that two nodes never both age the world.
+void MaintainWorld(When when) {
+    const GameFilesLock lock;
+    LiveWorld.RefreshAll();
+    if (LiveWorld.GameHasEnded()) Halt();
+    if (when == When::IfDue && !MaintenanceIsDue()) return;
+    ClearScreen();
+    RunMaintenance();
+    StoreMaintenanceDate();
+    LiveWorld.SaveAll();
+}
+
+void RunDailyMaintenanceIfDue() {
+    if (MaintenanceIsDue()) MaintainWorld(When::IfDue);
+}
+
+void PlayVisit() {
+    UpdateGraphicsMode();
+    // PENDING(society): CheckNewMail();
+    if (AskYesNoDefaultYes(text::AskNews)) {
+        // PENDING(society): ShowNews(CurrentUserNumber);
+    }
+    NewLine();
+    // While he plays he stands nowhere for the others.
+    PlayerPositionTable[CurrentUserNumber] = {.Alive = CurrentUser.Alive};
+    WalkWorldMap();
+}
+
+}  // namespace
+
+RunKind StartGame(const std::vector<std::string>& arguments) {
+    StartupFreeMemory = os::FreeMemory();
+    SeedFromClock();
+    ParseCommandLine(arguments);
+    InstallScriptBuiltins();
+    InstallMenuActions(GameMenuActions());
+    MacroUserNumber = [] { return CurrentUserNumber; };
+    OpenPictureLibrary();
+
+    StartDoor("GAME.CTL", arguments, HandleControlKeyword);
+    const bool maintenanceOnly = CheckMaintenanceSwitch(arguments);
+    CheckNodeInUse();
+    SkipRepeatedColor = true;
+    StartupAnsiMode = Caller.AnsiEnabled;
+    ShowWelcome();
+
+    AtExit(SaveAllOnExit);
+    InitRegistryCache();
+    LoadGameData();
+    OpenMessageBase();
+    GameStarted = true;
+    HookMain();
+    return maintenanceOnly ? RunKind::MaintenanceOnly : RunKind::Visit;
+}
+
+void RunGame(const std::vector<std::string>& arguments) {
+    if (StartGame(arguments) == RunKind::MaintenanceOnly) return MaintainWorld(When::Now);
+    if (AutoMaintenance) RunDailyMaintenanceIfDue();
+    LogOn();
+    if (Caller.MinutesAllowed > 0) PlayVisit();
+    // PENDING(society): WriteRankingFiles(PlainRankingFile, AnsiRankingFile);
+}

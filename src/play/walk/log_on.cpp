@@ -1,0 +1,214 @@
+#include "play/walk/log_on.h"
+
+#include "common/exit_chain.h"
+#include "common/numbers.h"
+#include "common/random.h"
+#include "common/version.h"
+#include "door/caller.h"
+#include "door/output.h"
+#include "door/pictel.h"
+#include "door/pictures.h"
+#include "gamedata/data_set.h"
+#include "gamedata/game_log.h"
+#include "gamedata/live_state.h"
+#include "gamedata/places.h"
+#include "gamedata/players.h"
+#include "gamedata/prompts.h"
+#include "gamedata/run_state.h"
+#include "script/hooks.h"
+#include "storage/game_lock.h"
+
+namespace {
+
+namespace text {
+constexpr TextId Searching{2}, Found{3}, NoRoom{4};
+constexpr TextRange YouAreDead{316, 317};
+constexpr TextId DeathsToday{2657}, DeathsLeft{2658};
+constexpr TextRange DeathsLeftEnd{2659, 2660};
+constexpr TextId DeathLimit{2661};
+constexpr TextRange DeathLimitEnd{2662, 2663};
+constexpr TextRange CloneOffer{1854, 1858}, CloneRestored{1859, 1864}, Reincarnated{1865, 1871};
+constexpr TextId Yes{1826}, No{1827};
+constexpr TextId WhichWayBack{318};
+constexpr TextId ChoseCreate{319}, ConfirmCreate{322}, ChoseReincarnate{320}, ConfirmReincarnate{321};
+constexpr TextId DayUsedUp{2452}, MinutesPlayed{2453}, MinutesLeft{2454}, MinutesLeftEnd{2455};
+constexpr TextRange Greeting{307, 315};
+constexpr TextId LogEntered{721}, LogCreated{722}, LogReincarnated{723}, LogCloned{740};
+}  // namespace text
+
+constexpr int MaxTitlePictures = 10;
+constexpr int WelcomeRow = 24;
+constexpr int ReincarnationPercent = 75;
+
+void ShowTitlePicture(bool ansi) {
+    const std::string base = ansi ? "GTITLE" : "ATITLE";
+    int highest = MaxTitlePictures;
+    while (highest > 0 && !PictureInLibrary(base + IntToStr(highest))) --highest;
+    if (highest > 0) ShowPicture(base + IntToStr(Random(highest) + 1));
+}
+
+/// As much of it as a record keeps, so that a long name finds its record again.
+std::string CallerName() { return Cut(Trim(Caller.UserName()), decltype(TUserRecord::RealName)::MaxLength); }
+
+struct UserSlots {
+    int Own = 0, Free = 0;
+};
+
+UserSlots FindUserSlot(std::string_view name) {
+    UserSlots slots;
+    for (int number = 1; number <= MaxUsers && slots.Own == 0; ++number) {
+        const TUserRecord user = LoadUserRecord(number);
+        if (user.RealName == name) slots.Own = number;
+        if (slots.Free == 0 && user.IsFree()) slots.Free = number;
+    }
+    return slots;
+}
+
+/// The caller's record number; 0 when there is no room for him. A new caller's name goes into his record at
+/// once, so that no other node gives it away too.
+int ClaimUserSlot() {
+    const std::string name = CallerName();
+    if (EqualsIgnoringCase(name, FreeUserName)) return 0;
+    const GameFilesLock lock;
+    const UserSlots slots = FindUserSlot(name);
+    if (slots.Own != 0) return slots.Own;
+    if (slots.Free != 0) SaveUserRecord(slots.Free, {.RealName = name});
+    return slots.Free;
+}
+
+/// Only just claimed, or the line dropped before the scripts had made him.
+bool IsUnborn(const TUserRecord& user) {
+    return !user.Alive && user.MaxHitPoints == 0 && user.Level == 0 && user.DeathsToday == 0;
+}
+
+void RetireClone(int user) {
+    TCloneRecord clone = LoadClone(user);
+    if (!clone.Alive) return;
+    clone.Alive = false;
+    SaveClone(user, clone);
+}
+
+void NewCharacter() {
+    CurrentUser = {
+        .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
+    // Before the scripts ask their questions, during which the line may drop.
+    RetireClone(CurrentUserNumber);
+    HookMakeNew();
+    LogEntry(PlayerName(), text::LogCreated);
+}
+
+void ReturnToLife(TextId logText) {
+    CurrentUser.Alive = true;
+    CurrentUser.HitPoints = CurrentUser.MaxHitPoints;
+    SetStartPosition(CurrentUser);
+    LogEntry(PlayerName(), logText);
+}
+
+void Reincarnate() {
+    Print(text::Reincarnated);
+    for (Word* attribute : {&CurrentUser.Strength, &CurrentUser.Dexterity, &CurrentUser.Agility}) {
+        *attribute = PercentOf(*attribute, ReincarnationPercent);
+    }
+    CurrentUser.Experience = PercentOf(CurrentUser.Experience, ReincarnationPercent);
+    ReturnToLife(text::LogReincarnated);
+}
+
+void RestoreClone() {
+    const TCloneRecord clone = LoadClone(CurrentUserNumber);
+    CurrentUser.Alias = clone.Alias;
+    CurrentUser.MaxHitPoints = clone.HitPoints;
+    CurrentUser.Strength = clone.Strength;
+    CurrentUser.Dexterity = clone.Dexterity;
+    CurrentUser.Agility = clone.Agility;
+    CurrentUser.Level = clone.Level;
+    CurrentUser.Experience = clone.Experience;
+    RetireClone(CurrentUserNumber);
+    Print(text::CloneRestored);
+    ReturnToLife(text::LogCloned);
+}
+
+bool OfferCloneRestore() {
+    if (!LoadClone(CurrentUserNumber).Alive) return false;
+    NewLine();
+    Print(text::CloneOffer);
+    const bool accepted = ConfirmKey(text::Yes, text::No);
+    NewLine();
+    return accepted;
+}
+
+bool Confirm(TextId choice, TextId question) {
+    Print(choice, question);
+    return GetUpperKey() == 'Y';
+}
+
+void ChooseWayBack() {
+    while (true) {
+        if (OfferCloneRestore()) return RestoreClone();
+        Print(text::WhichWayBack);
+        const char key = GetUpperKey();
+        if (key == 'R' && Confirm(text::ChoseReincarnate, text::ConfirmReincarnate)) return Reincarnate();
+        if (key == 'C' && Confirm(text::ChoseCreate, text::ConfirmCreate)) return NewCharacter();
+        NewLine();
+    }
+}
+
+void EnforceDeathLimit() {
+    const int limit = SetupRecord.MaxDeathsPerDay, deaths = CurrentUser.DeathsToday;
+    if (limit == 0) return;
+    if (deaths < limit)
+        return Print(text::DeathsToday, deaths, text::DeathsLeft, limit - deaths, text::DeathsLeftEnd);
+    Print(text::DeathLimit, limit, text::DeathLimitEnd);
+    NewLineWaitForKey();
+    Halt();
+}
+
+void WelcomeBack() {
+    Print(text::Found);
+    if (CurrentUser.Alive) return LogEntry(PlayerName(), text::LogEntered);
+    Print(text::YouAreDead);
+    EnforceDeathLimit();
+    ChooseWayBack();
+    NewLineWaitForKey();
+}
+
+void ApplyDailyTimeLimit() {
+    if (PlayTimeAtLogOn >= DailyTimeLimit) {
+        Print(text::DayUsedUp);
+        Caller.MinutesAllowed = 0;
+        return;
+    }
+    Caller.MinutesAllowed = std::min(Caller.MinutesAllowed, DailyTimeLimit - PlayTimeAtLogOn);
+    Print(text::MinutesPlayed, PlayTimeAtLogOn, text::MinutesLeft, TimeLeft(), text::MinutesLeftEnd,
+          text::Greeting);
+    CurrentUser.UserNumber = CurrentUserNumber;
+}
+
+}  // namespace
+
+void ShowWelcome() {
+    ClearScreen();
+    ShowTitlePicture(Caller.AnsiEnabled);
+    for (int row = WhereY(); row < WelcomeRow; ++row) NewLine();
+    Print(Ink{color::Magenta}, "Welcome to Zarvane. Version ", GameVersion, '.', Ink{color::LightBlue});
+}
+
+void LogOn() {
+    ClearScreen();
+    Print(text::Searching);
+    Pause(250);
+    const int number = ClaimUserSlot();
+    if (number == 0) {
+        Print(text::NoRoom);
+        Halt();
+    }
+    CurrentUser = LoadUserRecord(number);
+    CurrentUserNumber = number;
+    CurrentUser.DaysAway = 0;
+    PlayTimeAtLogOn = CurrentUser.MinutesToday;
+    if (IsUnborn(CurrentUser)) {
+        NewCharacter();
+    } else {
+        WelcomeBack();
+    }
+    ApplyDailyTimeLimit();
+}

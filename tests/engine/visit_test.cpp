@@ -1,0 +1,122 @@
+// Whole runs of the game: what a visit leaves behind, and the switches that steer one.
+#include "common/exit_chain.h"
+#include "engine/maintenance_date.h"
+#include "gamedata/items.h"
+#include "gamedata/objects.h"
+#include "gamedata/run_state.h"
+#include "tests/play_support/play_test.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using VisitTest = PlayTest;
+
+TEST_F(VisitTest, ResumesOnTheSameSquareAfterQuittingAndAfterADroppedLine) {
+    Visit([] { CreateObjectAt(NewItem(application::Food), {1, 6, 5}); });
+    EXPECT_THAT(Play("NET1\rQY"), HasSubstr("[325][394]"));
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_EQ(PlaceOf(StoredUser()), (Place{1, 6, 5}));
+    EXPECT_TRUE(StoredUser().Inventory[1].Is(application::Food));
+    EXPECT_EQ(StoredWorld().Objects.HighestSlot, 0);
+
+    Play("NND1\rN", [] { Line().Hesitate(3 * 60'000); });
+    EXPECT_EQ(outcome.ExitCode, 0);
+    const WorldImages world = StoredWorld();
+    EXPECT_EQ(PlaceOf(StoredUser()), (Place{1, 6, 3}));
+    EXPECT_EQ(PlaceOf(world.Positions[1]), (Place{1, 6, 3}));
+    EXPECT_EQ(PlaceOf(world.Objects.Table[1]), (Place{1, 6, 4}));
+    EXPECT_EQ(StoredUser().MinutesToday, 3);
+}
+
+TEST_F(VisitTest, BeginsAtTheStartWhenTheSavedPlaceIsNoMore) {
+    for (const Place saved : {Place{InTown, 1, 0}, Place{9, 4, 4}, InsideFortress(3), InsideFortress(200)}) {
+        Visit([&] { MoveTo(CurrentUser, saved); });
+        Play("NQY");
+        EXPECT_EQ(PlaceOf(StoredUser()), (Place{1, 5, 5}));
+    }
+}
+
+TEST_F(VisitTest, TheDailyTimeLimitShortensTheVisitAndThenRefusesIt) {
+    PutFile("GAME.CTL", "BBSTYPE RBBS\r\nMAXZARTIME 120\r\n");
+    Visit([] { CurrentUser.MinutesToday = PlayTimeAtLogOn = 100; });
+    EXPECT_THAT(Play("N", [] { Line().Hesitate(60 * 60'000); }),
+                AllOf(HasSubstr("[2453]100[2454]20[2455]"), HasSubstr("Time limit exceeded")));
+    EXPECT_THAT(Play("N"), AllOf(HasSubstr("[2452]"), Not(HasSubstr("[2843]"))));
+}
+
+TEST_F(VisitTest, TheFirstCallerOfADaySetsOffTheMaintenance) {
+    visitor.Switches = {};
+    Play("NQY");
+    ASSERT_TRUE(os::FileExists("MREPORT.TXT"));
+    os::EraseFile("MREPORT.TXT");
+    Play("NQY");
+    EXPECT_FALSE(os::FileExists("MREPORT.TXT"));
+
+    // A daily caller is never taken for absent.
+    for (int day = 6; day <= 8; ++day) {
+        visitor.Date.Day = day;
+        Play("NQY");
+    }
+    EXPECT_EQ(StoredUser().AgeDays, 3);
+    EXPECT_EQ(StoredUser().DaysAway, 0);
+}
+
+TEST_F(VisitTest, TheMaintenanceSwitchNeedsManualMode) {
+    visitor.Switches = {"/m"};
+    Play("", [] { AtExit([] { EXPECT_GE(os::Monotonic(), std::chrono::seconds(15)); }); });
+    EXPECT_FALSE(os::FileExists("USERS.DAT"));
+
+    visitor.Switches = {"/MAINT", "noautomaint"};
+    Play("");
+    EXPECT_TRUE(os::FileExists("MREPORT.TXT"));
+    EXPECT_TRUE(StoredUser().IsFree());
+    EXPECT_FALSE(IsMaintenanceDue(StoredWorld().GameRecord.MaintenanceStamp, visitor.Date));
+}
+
+TEST(MaintenanceDate, IsDueUnlessStampedTodayOrTomorrow) {
+    const os::DateTime today{2026, 3, 5, 12, 30, 11};
+    EXPECT_EQ(PackDateTime(today), 0x5C6563C5u);
+    const std::pair<os::DateTime, bool> cases[] = {{{2026, 3, 5}, false}, {{2026, 3, 6}, false},
+                                                   {{2026, 3, 4}, true},  {{2026, 3, 7}, true},
+                                                   {{2026, 2, 5}, true},  {{2025, 3, 5}, true}};
+    for (const auto& [stamped, due] : cases) EXPECT_EQ(IsMaintenanceDue(PackDateTime(stamped), today), due);
+}
+
+TEST_F(VisitTest, TheNodeLockTurnsASecondNodeAway) {
+    PutFile("ZARINUSE.2", "2\r\nGRACE HOPPER\r\n");
+    PutFile("ZARLOK.TXT", "Try later.\r\n");
+    visitor.Switches.push_back("/CHECKX");
+    EXPECT_THAT(Play("NQY"), HasSubstr("{map}"));
+    visitor.Switches.push_back("check");
+    EXPECT_THAT(Play(" "), AllOf(HasSubstr("Grace Hopper is using Z.A.R. on node #2\r\nTry later."),
+                                 testing::EndsWith("Hit any key")));
+    EXPECT_THAT(os::FindFiles("ZARINUSE"), testing::ElementsAre("ZARINUSE.2"));
+
+    for (const char* stale : {"1\r\nADA LOVELACE\r\n", "junk"}) {
+        PutFile("ZARINUSE.2", stale);
+        Visit([] { EXPECT_EQ(FileText("ZARINUSE.1"), "1\r\nADA LOVELACE\r\n"); });
+        EXPECT_THAT(os::FindFiles("ZARINUSE"), testing::IsEmpty());
+    }
+}
+
+TEST_F(VisitTest, ADamagedLiveFileStopsTheGameAndNothingIsWritten) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"OBJECTS.DAT", "Error - OBJECTS.DAT is corrupted!"},
+        {"BASES.DAT", "Error - BASES.DAT has been corrupted!"},
+        {"MDATA.DAT", "Error - MDATA.dat has been corrupted."},
+        {"TEAMS.DAT", "Error - Teams.Dat has been corrupted."}};
+    Play("NQY");
+    const std::string users = FileText("USERS.DAT");
+    for (const auto& [file, message] : cases) {
+        const std::string sound = FileText(file);
+        PutFile(file, sound + 'x');
+        Play("NEQY", [&] { AtExit([&] { EXPECT_THAT(ScreenText(), HasSubstr(message)); }); });
+        EXPECT_EQ(outcome.ExitCode, 0);
+        EXPECT_TRUE(FileText(file) == sound + 'x' && FileText("USERS.DAT") == users) << file;
+        PutFile(file, sound);
+    }
+}
+
+}  // namespace
