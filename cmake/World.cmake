@@ -101,11 +101,7 @@ endmacro()
 
 macro(world_scripts)
     world_files(scripts scripts/*)
-    if(scripts)
-        world_step(KETH.OUT COMMAND KECOMP KETH.OUT ${scripts} DEPENDS KECOMP ${scripts})
-    else()
-        world_mkworld(KETH.OUT empty-script)
-    endif()
+    world_step(KETH.OUT COMMAND KECOMP KETH.OUT ${scripts} DEPENDS KECOMP ${scripts})
 endmacro()
 
 macro(world_copies folder)

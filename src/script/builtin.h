@@ -30,18 +30,25 @@ T PopArgument() {
     }
 }
 
-/// The result's place lies above the return address, which is on top once the arguments are popped.
+/// It lies above the return address, which is on top once the arguments are popped.
+inline ScriptAddress KethResultPlace() { return ScriptAddress::Stack + KethStackPointer + KethSlotSize; }
+
+inline void KethSetIntegerResult(std::int64_t value) { ScriptRecord<Comp>(KethResultPlace()) = value; }
+inline void KethSetRealResult(double value) { KethSetIntegerResult(std::bit_cast<std::int64_t>(value)); }
+inline void KethSetStringResult(std::string_view text) {
+    StoreScriptBytes(KethResultPlace(), StringToBytes(text));
+}
+
 template <typename T>
 void KethSetResult(const T& value) {
-    const ScriptAddress place = ScriptAddress::Stack + KethStackPointer + KethSlotSize;
     if constexpr (std::same_as<T, std::string>) {
-        StoreScriptBytes(place, StringToBytes(value));
+        KethSetStringResult(value);
     } else if constexpr (std::same_as<T, double>) {
-        StoreScriptBytes(place, RealToBytes(value, KethSlotSize));
+        KethSetRealResult(value);
     } else if constexpr (std::is_class_v<T> && !std::convertible_to<T, std::int64_t>) {
-        ScriptRecord<T>(place) = value;
+        ScriptRecord<T>(KethResultPlace()) = value;
     } else {
-        ScriptRecord<Comp>(place) = static_cast<std::int64_t>(value);
+        KethSetIntegerResult(static_cast<std::int64_t>(value));
     }
 }
 

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "common/strings.h"
+#include "door/caller.h"
 #include "door/input.h"
+#include "door/serial_port.h"
 #include "platform/os/process.h"
 #include "script/code.h"
 #include "script/stack.h"
@@ -18,7 +20,7 @@ constexpr int MaxNesting = 100;
 
 /// A script that has worked this much, counted in instructions, is asked whether its caller is still there.
 /// Ordinary runs end sooner, so that a hang-up does not tear them apart.
-constexpr int WorkBetweenChecks = 1 << 22, BuiltinWork = 1 << 10;
+constexpr int WorkBetweenChecks = 1 << 24, BuiltinWork = 1 << 9;
 
 std::uint32_t KethProgramCounter = EndOfRun;
 ScriptAddress KethFramePointer = ScriptAddress::Nil;
@@ -71,9 +73,7 @@ void StoreInteger(Operand n) {
 
 /// The operand is the number of plain arguments among the items.
 void DropDescribed(Operand n) {
-    const std::int64_t items = std::int64_t{KethPopLong()} - static_cast<std::int32_t>(n);
-    for (std::int64_t left = items / 2; left > 0; --left)
-        KethDrop(KethSlotBytes(KethPopArgDescriptor().Size));
+    KethDropArgs((std::int64_t{KethPopLong()} - static_cast<std::int32_t>(n)) / 2);
 }
 
 /// Pops the right operand, then the left one, and pushes the result.
@@ -233,6 +233,14 @@ Decoded FetchKethInstruction() {
             static_cast<Operand>(first & prefix::Negate ? -operand : operand)};
 }
 
+/// Keys that the script will never read must not keep up the carrier of a caller who has gone. A maintenance
+/// run has no caller to lose.
+void CheckVisit() {
+    while (ComHungUp() && ComReadByte()) continue;
+    if (Caller.BbsType != BbsKind::Maintenance || os::StopRequested()) CheckCarrier();
+    CheckTimeLimit();
+}
+
 void RunToEnd() {
     while (KethProgramCounter != EndOfRun) {
         const auto [code, operand] = FetchKethInstruction();
@@ -240,8 +248,7 @@ void RunToEnd() {
         Instructions[code].Effect(operand);
         if (--WorkLeft > 0) continue;
         WorkLeft = WorkBetweenChecks;
-        CheckCarrier();
-        CheckTimeLimit();
+        CheckVisit();
     }
 }
 

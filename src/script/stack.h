@@ -48,3 +48,8 @@ inline std::int32_t KethPopLong() { return CompToLong(KethPopInteger()); }
 inline double KethPopReal() { return std::bit_cast<double>(KethPopInteger()); }
 inline ScriptAddress KethPopPointer() { return ScriptAddress{static_cast<std::uint32_t>(KethPopInteger())}; }
 inline TKethArgDescriptor KethPopArgDescriptor() { return TKethArgDescriptor::From(KethPopInteger()); }
+
+/// Described arguments: each is a descriptor and a value.
+inline void KethDropArgs(std::int64_t count) {
+    for (; count > 0; --count) KethDrop(KethSlotBytes(KethPopArgDescriptor().Size));
+}

@@ -69,6 +69,10 @@ std::int64_t ValueOf(ScriptRig& rig, const std::string& code) {
     return ScriptRecord<Comp>(ScriptAddress::Globals + 100);
 }
 
+struct ClosedLine : FakeLine {
+    State Status() override { return State::InputEnded; }
+};
+
 std::int64_t Bits(double value) { return std::bit_cast<std::int64_t>(value); }
 
 }  // namespace
@@ -173,6 +177,10 @@ TEST(Machine, AFaultTellsOneLineAndSavesTheGame) {
 TEST(Machine, AnEndlessLoopEndsWithTheVisit) {
     const std::function<void(ScriptRig&)> endings[] = {
         [](ScriptRig& rig) { rig.Line.Listen(); },  // the caller has nothing more to say, and hangs up
+        [](ScriptRig&) {
+            static ClosedLine line;
+            line.TypeAhead("keys that nobody reads");
+        },
         [](ScriptRig&) { os::CatchStopSignals(), std::raise(SIGTERM); },
         [](ScriptRig&) { os::Sleep(std::chrono::hours(2)); },
     };

@@ -33,12 +33,11 @@ std::uint8_t AskRawKey() {
     return key;
 }
 
-/// In steps, so that no script sleeps past the end of the visit.
+/// In steps, so that no script sleeps past the time limit.
 void PauseScript(int milliseconds) {
     constexpr int Step = 1000;
     for (int left = milliseconds; left > 0; left -= Step) {
         Pause(std::min(left, Step));
-        CheckCarrier();
         CheckTimeLimit();
     }
 }

@@ -6,7 +6,7 @@
 
 int main(int count, char** values) {
     std::vector<std::string> names = os::Arguments(count, values);
-    if (names.size() < 2) {
+    if (names.empty()) {
         os::Complain("Usage: KECOMP output source...");
         return ExitFailure;
     }

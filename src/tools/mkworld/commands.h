@@ -17,8 +17,6 @@ void MakeTexts(const FileNames& files);
 /// Every text that the files leave out reads "[n]", so that a test can see which were printed.
 void MakeNumberedTexts(const FileNames& files);
 void MakeMenus(const FileNames& files);
-/// The KETH.OUT of a world without scripts.
-void MakeEmptyScript(const FileNames& none);
 void MakePictures(const FileNames& files);
 /// The first file is the palette. The BMP files go to the folders "standard" and "big", which must exist.
 void MakeArt(const FileNames& files);

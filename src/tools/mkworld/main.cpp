@@ -20,7 +20,6 @@ constexpr struct {
     {"texts", "FILE...", 0, MakeTexts},
     {"numbered-texts", "FILE...", 0, MakeNumberedTexts},
     {"menus", "FILE...", 0, MakeMenus},
-    {"empty-script", "", 0, MakeEmptyScript},
     {"pictures", "FILE...", 0, MakePictures},
     {"art", "PALETTE FILE...", 1, MakeArt},
     {"copy", "FILE...", 0, MakeCopies},

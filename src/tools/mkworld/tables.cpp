@@ -1,5 +1,4 @@
-// The binary sources: the tables of devices, terrain and quests, the maps, and a script file without code.
-#include "common/records/script_header.h"
+// The binary sources: the tables of devices, terrain and quests, and the maps.
 #include "common/strings.h"
 #include "platform/os/files.h"
 #include "storage/data_tables.h"
@@ -143,17 +142,6 @@ void MakeQuests(const FileNames& files) {
     for (const auto& [number, quest] : ReadRecords(files.front(), QuestFields, 1, quests.Count))
         quests[number] = quest;
     os::ReplaceFile(QuestFileName, BytesOf(quests));
-}
-
-void MakeEmptyScript(const FileNames&) {
-    constexpr int End = sizeof(TKethCodeHeader);
-    const TKethCodeHeader header{.HeaderSize = End,
-                                 .CodeOffset = End,
-                                 .GlobalsOffset = End,
-                                 .TableOffset = End,
-                                 .StringSectionOffset = End,
-                                 .CompilerVersion = 1};
-    os::ReplaceFile("KETH.OUT", BytesOf(header));
 }
 
 void MakeMaps(const FileNames& files) {
