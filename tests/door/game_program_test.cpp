@@ -47,6 +47,7 @@ TEST_F(GameProgram, AHangUpOrASignalEndsTheVisitOnEveryKindOfLine) {
         for (const int signal : {0, SIGHUP, SIGTERM}) {
             Session caller = open();
             ASSERT_TRUE(caller.Expect(Greeting));
+            EXPECT_TRUE(os::FileExists("ZARINUSE.1"));
             signal ? caller.Signal(signal) : caller.HangUp();
             EXPECT_EQ(caller.Finish(), 0);
             EXPECT_THAT(caller.Received(), StartsWith(Greeting));
