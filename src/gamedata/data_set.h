@@ -56,7 +56,7 @@ struct DataSetInformation {
     TextsBySex FirstWords, SecondWords;  // such as "his" and "he", for the narration of fights
     TextRange Action178Text;             // tells the aim of the game
     std::int32_t DeliveryFigure = 0;     // the reward of the delivery mission
-    int TrapPercent = 0;                 // the chance that a laptop warps its owner away from a deadly trap
+    int TrapPercent = 0;                 // the chance that a laptop's emergency warp outlasts a trap
     TextsBySex PlayerCombatPictures;
 };
 inline DataSetInformation DataSetInfo;

@@ -159,8 +159,6 @@ std::string FormatGameString(TextId text, Colors colors) { return FormatPieces({
 
 void PrintGameString(TextId text) { Print(text); }
 
-void PrintGameStringRange(TextRange texts) { Print(texts); }
-
 void PrintGameStringWithMacros(TextId text, std::initializer_list<std::string_view> values) {
     constexpr int MaxValueLength = 35;
     std::optional<StringMacro> macros[5];

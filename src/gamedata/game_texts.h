@@ -55,7 +55,6 @@ void PrintLine(const Pieces&... pieces) {
 
 /// In a game text "|" ends the line, and a byte from 239 on selects a colour.
 void PrintGameString(TextId text);
-void PrintGameStringRange(TextRange texts);
 /// Prints a text with up to five values, each cut to 35 characters, in place of "%1" to "%5".
 void PrintGameStringWithMacros(TextId text, std::initializer_list<std::string_view> values);
 

@@ -1,0 +1,121 @@
+#include "engine/load_game_data.h"
+
+#include <cerrno>
+
+#include "gamedata/data_set.h"
+#include "gamedata/game_texts.h"
+#include "gamedata/live_state.h"
+#include "tests/support/child.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_line.h"
+#include "tests/support/paths.h"
+#include "tests/support/scratch.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr std::string_view Completed = "Startup completed";
+
+class StartUp : public ScratchTest {
+protected:
+    void SetUp() override { PutFile("GAME.DEF", gameDef_); }
+
+    static Outcome Load(const std::function<void()>& afterwards = [] {}) {
+        return RunInChild([&] {
+            FakeClock clock;
+            FakeLine caller(" ");
+            caller.Echo = true;
+            LoadGameData();
+            afterwards();
+            FlushOutput();
+        });
+    }
+
+    void ChangeDirectory(const std::function<void(TSectionDirectory&)>& change) {
+        TSectionDirectory directory = ParseDirectory(gameDef_);
+        change(directory);
+        const std::string line = FormatDirectory(directory);
+        PutFile("GAME.DEF", line + gameDef_.substr(line.size()));
+    }
+
+    const std::string gameDef_ = os::ReadFile(BuildPath("world/GAME.DEF"));
+};
+
+}  // namespace
+
+TEST_F(StartUp, TheFirstCreatesTheLiveFilesAndTheNextFindsWhatWasSaved) {
+    PutFile("ZVER400.DAT", "old");
+    Load([] {
+        FortressTable[75].Name = "KEEP";
+        EXPECT_FALSE(os::FileExists("TEAMS.DAT"));
+        LiveWorld.SaveAll();
+    });
+    EXPECT_FALSE(os::FileExists("ZVER400.DAT"));
+    const Outcome second = Load([] {
+        EXPECT_EQ(FortressTable[75].Name, "KEEP");
+        EXPECT_EQ(DataSetInfo.Name, "Zarvane");
+        EXPECT_EQ(DefinitionTable[MoneyObjectNumber].Application, application::MoneyBag);
+    });
+    EXPECT_THAT(second.Output, HasSubstr(Completed));
+}
+
+TEST_F(StartUp, ADamagedLiveFileGivesItsMessageAndIsLeftUntouched) {
+    const struct {
+        std::string File;
+        int Size, ExitCode;
+        std::string_view Message;
+    } cases[] = {
+        {"OBJECTS.DAT", 49, 0, "Error - OBJECTS.DAT is corrupted!"},
+        {"BASES.DAT", 45001, 0, "Error - BASES.DAT has been corrupted!"},
+        {"MDATA.DAT", 0, 0, "Error - MDATA.dat has been corrupted."},
+        {"TEAMS.DAT", 459, 0, "Error - Teams.Dat has been corrupted."},
+        {"USERIDX.DAT", 1019, ENODATA, "USERIDX.DAT"},
+    };
+    Load();
+    for (const auto& [file, size, exitCode, message] : cases) {
+        PutFile(file, std::string(size, 'x'));
+        const Outcome outcome = Load();
+        EXPECT_EQ(outcome.ExitCode, exitCode) << file;
+        EXPECT_THAT(outcome.Errors, HasSubstr(message));
+        EXPECT_THAT(outcome.Output, Not(HasSubstr(Completed)));
+        EXPECT_EQ(os::ReadFile(file), std::string(size, 'x')) << file;
+        os::EraseFile(file);
+    }
+}
+
+TEST_F(StartUp, ALiveFileThatCannotBeOpenedIsNotReplaced) {
+    Load();
+    os::EraseFile("BASES.DAT");
+    PutFile("BASES.DAT/inside", "kept");
+    EXPECT_EQ(Load().ExitCode, EISDIR);
+    EXPECT_EQ(os::ReadFile("BASES.DAT/inside"), "kept");
+}
+
+TEST_F(StartUp, LiveFilesOfAnOlderVersionAreRefused) {
+    PutFile("USERS.DAT", "old");
+    EXPECT_THAT(Load().Output, HasSubstr("Datafiles on disk are not up to date!"));
+    EXPECT_FALSE(os::FileExists("ZVER500.DAT"));
+}
+
+TEST_F(StartUp, ADataSetOfAnotherVersionNeedsAPatchFile) {
+    ChangeDirectory([](TSectionDirectory& directory) { directory.DataSetVersion = 5; });
+    EXPECT_THAT(Load().Output, HasSubstr("was compiled for a later version\r\nof ZAR."));
+    ChangeDirectory([](TSectionDirectory& directory) { directory.DataSetVersion = 3; });
+    EXPECT_THAT(Load().Output, HasSubstr("was compiled for an earlier version"));
+    PutFile("STR3TO4.PAT", "394 Aye\r\n");
+    EXPECT_THAT(Load([] { Print(TextId{394}); }).Output, HasSubstr("Aye"));
+}
+
+TEST_F(StartUp, ABrokenDataSetStopsBeforeAnyLiveFileIsMade) {
+    ChangeDirectory([](TSectionDirectory& directory) { --directory.DeviceTableSize; });
+    EXPECT_THAT(Load().Errors, HasSubstr("Error - Fubar in dev def"));
+    for (const auto& [heading, message] :
+         {std::pair{section::NpcFort, "npcfort"}, {section::Misc, "dataset"}}) {
+        PutFile("GAME.DEF", std::string(gameDef_).replace(gameDef_.find(heading), 1, ";"));
+        EXPECT_THAT(Load().Errors,
+                    HasSubstr("Err: could not load " + std::string(message) + " from GAME.DEF."));
+    }
+    EXPECT_FALSE(os::FileExists("USERS.DAT"));
+}
