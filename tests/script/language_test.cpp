@@ -16,6 +16,7 @@ TEST(Language, StatementsAndExpressions) {
         func Even(n: int): bool  if n == 0 then return true end  return Odd(n - 1) end
         func Odd(n: int): bool  return n != 0 and Even(n - 1) end
         func Counted(answer: bool): bool  calls += 1  return answer end
+        func Next(): int  calls += 1  return calls end
         func Silent(): string end
         func Mixed(a: byte, text: string, item: Item, b: int): string  return text + a + item.Uses + b end
         func Made(uses: int): Item  var item: Item  item.Uses = uses  return item end
@@ -38,6 +39,7 @@ TEST(Language, StatementsAndExpressions) {
         {"table[0][2] = 1  table[2][1] = 2  Swap(table[0][2], table[2][1])  Print(table[0][2], table[2][1], "
          "table[1][1])",
          "210"},
+        {"table[Next()][1] += 5  Print(calls, table[1][1])", "15"},
         {R"(Print(Mixed(1, "x", Made(2), 3)))", "x123"},
         {R"(Print("ABC" < "ABD", "AB" < "ABC", "" == "", "b" <= "B"))", "TRUETRUETRUEFALSE"},
         {R"(var s: string(5) = "0123456789"  s[1] = 'x'  Print(s, Length(s)))", "x12345"},

@@ -73,5 +73,5 @@ void WithScripts(const std::type_identity_t<std::function<void(Rig&)>>& body) {
         body(rig);
         PutFile("FINISHED", "");
     });
-    EXPECT_TRUE(os::FileExists("FINISHED")) << outcome.Errors;
+    EXPECT_TRUE(os::FileExists("FINISHED")) << "exit code " << outcome.ExitCode << ": " << outcome.Errors;
 }

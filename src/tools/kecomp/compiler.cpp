@@ -134,16 +134,21 @@ private:
                Do(Opcode::StoreBlock, result_.Of->StackSize()) + Jump(exit_);
     }
 
+    /// Through a hidden reference, since the target may hold a call and must be worked out only once.
+    Code Change(const Value& target, Opcode op) {
+        const Value reference = NewLocal(ReferenceTo(generator_.TypeOf(target)));
+        const Code code = generator_.Store(reference, target);
+        const Value variable = generator_.Followed(reference), change = reader_.Expression();
+        const bool joins = op == Opcode::Add && variable.Of->Is == Type::Kind::String;
+        return code + generator_.Store(variable, joins ? generator_.Join({variable, change})
+                                                       : generator_.Calculate(op, variable, change));
+    }
+
     Code AssignmentOrCall() {
         const Value target = reader_.Operand();
         if (tokens_.Accept("=")) return generator_.Store(target, reader_.Expression());
-        if (tokens_.At("+=") || tokens_.At("-=")) {
-            const Opcode op = tokens_.Next().Text == "+=" ? Opcode::Add : Opcode::Subtract;
-            const Value change = reader_.Expression();
-            const bool joins = op == Opcode::Add && generator_.TypeOf(target)->Is == Type::Kind::String;
-            return generator_.Store(
-                target, joins ? generator_.Join({target, change}) : generator_.Calculate(op, target, change));
-        }
+        if (tokens_.Accept("+=")) return Change(target, Opcode::Add);
+        if (tokens_.Accept("-=")) return Change(target, Opcode::Subtract);
         if (target.IsVariable || target.Constant) tokens_.FailExpecting("'='");
         return target.Of ? target.Pushes + Do(Opcode::Drop, target.Of->StackSize()) : target.Pushes;
     }

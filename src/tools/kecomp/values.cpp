@@ -72,7 +72,6 @@ Value Generator::String(const std::string& text) {
     return {StringType, Push(assembler_.AddString(text)) + Do(Opcode::PushString, KethStringSize)};
 }
 
-/// What a reference points at; any other value as it is.
 Value Generator::Followed(const Value& value) {
     const Type& type = *TypeOf(value);
     return type.Is == Kind::Reference && type.Element ? Value{type.Element, Content(value), true} : value;

@@ -79,6 +79,8 @@ public:
     static Code Clear(const Value& variable);
     Code JumpUnless(const Value& condition, Label target);
 
+    /// What a reference points at; any other value as it is.
+    Value Followed(const Value& value);
     Value Field(const Value& record, const std::string& name);
     Value Element(const Value& array, const Value& index);
     Value Call(const Routine& routine, const std::vector<Value>& arguments);
@@ -95,7 +97,6 @@ public:
 
 private:
     Code AddressOf(const Value& variable, const TypePtr& wanted);
-    Value Followed(const Value& value);
     Code Described(const Value& value, bool byAddress);
     Value CallCore(int number, const TypePtr& result, const std::vector<Code>& arguments);
     Code Invoke(const Code& target, const TypePtr& result, const std::vector<Code>& arguments, int items);
