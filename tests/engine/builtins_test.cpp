@@ -10,6 +10,7 @@
 #include "gamedata/objects.h"
 #include "gamedata/places.h"
 #include "gamedata/run_state.h"
+#include "tests/play_support/play_test.h"
 #include "tests/script/rig.h"
 
 using testing::HasSubstr;
@@ -47,10 +48,12 @@ TEST(Builtins, ScriptsWorkOnTheLiveRecords) {
 
         EXPECT_EQ(rig.Run(R"(var d: ref [0..1024] ref Device  GetDevices(d)  var item = NewItem(2)
                              Print(d[2].Name, d[2].Cost, d[1024] == d[0], item.Device, ItemName(item)))"),
-                  DefinitionTable[2].Name.str() + IntToStr(DefinitionTable[2].Cost) + "TRUE2" + ItemName(NewItem(2)));
-        EXPECT_EQ(rig.Run(R"(var u: User  u.Alias = "KIT"  SaveUser(1, u)  Print(NameTaken("KIT"))  SaveUser(9, u)
+                  DefinitionTable[2].Name.str() + IntToStr(DefinitionTable[2].Cost) + "TRUE2" +
+                      ItemName(NewItem(2)));
+        EXPECT_EQ(
+            rig.Run(R"(var u: User  u.Alias = "KIT"  SaveUser(1, u)  Print(NameTaken("KIT"))  SaveUser(9, u)
                              u.Alias = ""  LoadUser(9, u)  LoadUser(0, u)  Print(u.Alias, NameTaken("KIT"), NameTaken("Kit")))"),
-                  "FALSEKITTRUEFALSE");
+            "FALSEKITTRUEFALSE");
     });
 }
 
@@ -77,11 +80,13 @@ TEST(Builtins, SearchesGoOnWhereTheyStopped) {
 TEST(Builtins, StatisticsSystemValuesAndTheLog) {
     WithWorld([](WorldRig& rig) {
         KeyDevices = {44};
-        EXPECT_EQ(rig.Run(R"(CountStatisticB(12, -5)  CountStatisticB(12, 2000000000)  CountStatisticB(12, 2000000000)
+        EXPECT_EQ(
+            rig.Run(
+                R"(CountStatisticB(12, -5)  CountStatisticB(12, 2000000000)  CountStatisticB(12, 2000000000)
                              Print(Statistic(12, 2), " ", Statistic(12, 4) / 10, " ", Statistic(12, 6), " ")
                              Print(SystemValue(19), SystemValue(20), SystemValue(67), SystemValue(74), SystemValue(97))
                              LogLine("&Ewon ", 5))"),
-                  "3 400000000 2147483647 4401360000");
+            "3 400000000 2147483647 4401360000");
         EXPECT_THAT(os::ReadFile("LOG.DAT"), testing::EndsWith("won 5\r\n"));
         EXPECT_THAT(rig.Run("ShowCodeCache()"), HasSubstr("contents...: 0, 65535, 65535, 65535\r\n"));
     });
@@ -98,9 +103,11 @@ TEST(Builtins, NoNumberLeadsOutsideATable) {
             SquareRoot(n)  SquaredDistance(n, n, -n, -n)  Random(n)  RandomMonster(n, n, m)  LoadFighters(n, n)
             b = n  NextTerrain(b, b, b, n)  SetColor(n)
         end)";
-        EXPECT_THAT(rig.Run(R"(Try(0) Try(-1) Try(13) Try(256) Try(65536) Try(2147483647) Try(-2147483647) Print("done"))",
-                            tryAll),
-                    testing::EndsWith("done"));
+        EXPECT_THAT(
+            rig.Run(
+                R"(Try(0) Try(-1) Try(13) Try(256) Try(65536) Try(2147483647) Try(-2147483647) Print("done"))",
+                tryAll),
+            testing::EndsWith("done"));
     });
 }
 
@@ -149,9 +156,10 @@ TEST(Hooks, ALentRecordIsOutOfReachAfterItsHook) {
 
 TEST(BundledScripts, MakeACharacterWithAnAliasOfHisOwn) {
     WithWorld([](WorldRig& rig) {
-        for (const char* hook : {"_useinventory", "_use_laptop", "_diags_menu", "_healincombat", "_warpincombat",
-                                 "_checkemwarp", "_moveok", "_enter_string", "_enter_perform", "_maint",
-                                 "_menucallback", "_base_useitem", "_checkraise"}) {
+        for (const char* hook :
+             {"_useinventory", "_use_laptop", "_diags_menu", "_healincombat", "_warpincombat", "_checkemwarp",
+              "_moveok", "_enter_string", "_enter_perform", "_maint", "_menucallback", "_base_useitem",
+              "_checkraise"}) {
             EXPECT_TRUE(FindKethProcedure(hook)) << hook;
         }
         SaveUserRecord(2, {.RealName = "SOME ONE", .Alias = "DUSTY"});
@@ -184,5 +192,19 @@ TEST(BundledScripts, TerrainBlocksAndAWarperRescues) {
         EXPECT_TRUE(HookCheckEmWarp(CurrentUser));
         EXPECT_TRUE(IsOnMap(PlayerPlace()));
         EXPECT_FALSE(HookCheckEmWarp(CurrentUser));
+    });
+}
+
+struct BundledPlaces : PlayTest {
+    BundledPlaces() : PlayTest(World::Bundled) { visitor.LogOnKeys = "Ada\rW"; }
+};
+
+TEST_F(BundledPlaces, TheStartIsATownAndAnotherPlayerCanBeMet) {
+    Visit("Q", [] {
+        EXPECT_EQ(HookEnterString(PlayerPlace()), "Cinder Well");
+        AddPlayer(2, "DUSTY", PlayerPlace());
+        HookEnterPerform(PlayerPlace(), entry_kind::Player, 2);
+        EXPECT_THAT(Seen(), HasSubstr("Dusty has made camp here."));
+        EXPECT_EQ(MenuOtherUser, 2);
     });
 }

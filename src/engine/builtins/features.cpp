@@ -31,8 +31,7 @@ constexpr Builtin Table[] = {
     {172, Plain<VisitFortress>},
     // PENDING(fortress): {219, [](int fortress) { ShowFortressDevices(fortress, false); }},
     {173, [](std::uint16_t user) { MenuOtherUser = user; }},
-    // PENDING(quests): {161, Plain<RunGameFeature>},  for (ScriptAddress item, int feature, std::string
-    // text); the item may be nil
+    // PENDING(quests): {161, RunGameFeature(ScriptAddress item, maybe nil; int feature; std::string text)},
     {217, [](int n, TUserRecord& user, DeathReason reason,
              std::string text) { KillCharacter(n, user, reason, text); }},
     // PENDING(town): {157, Plain<CheckDebtCollector>},
@@ -42,8 +41,9 @@ constexpr Builtin Table[] = {
     {146, [](int left, int top, int, int, int x, int y) { DrawOverviewMap(left, top, x, y); }},
     {135, Plain<RunTerrainScanner>},
 
-    // PENDING(society): {106, [](std::string addressee, std::string subject) { WriteMail(addressee, subject);
-    // }}, PENDING(society): {107, Plain<CheckNewMail>}, PENDING(society): {108, Plain<ReadMail>},
+    // PENDING(society): {106, [](std::string to, std::string subject) { WriteMail(to, subject); }},
+    // PENDING(society): {107, Plain<CheckNewMail>},
+    // PENDING(society): {108, Plain<ReadMail>},
 
     {109, Plain<RunEventSection>},
     {178, [](int person) { TalkToPerson(person); }},
