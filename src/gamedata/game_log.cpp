@@ -6,6 +6,7 @@
 #include "gamedata/places.h"
 #include "gamedata/players.h"
 #include "platform/os/files.h"
+#include "storage/game_lock.h"
 
 namespace {
 
@@ -17,8 +18,11 @@ constexpr TextId BeforeFortressName{2812}, BeforeFortressSquare{2813};
 
 int PendingTraps = 0, PendingWarps = 0;
 
+/// Under the lock, since other nodes trim the log and move the news.
 void Append(std::string_view file, const std::string& content) {
-    if (!content.empty()) os::AppendToFile(file, content, os::Privacy::Private);
+    if (content.empty()) return;
+    const GameFilesLock lock;
+    if (!LiveWorld.GameHasEnded()) os::AppendToFile(file, content, os::Privacy::Private);
 }
 
 void FlushTraps() {

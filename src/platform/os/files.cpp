@@ -1,5 +1,6 @@
 #include "platform/os/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <strings.h>
@@ -34,12 +35,13 @@ bool Exists(const fs::path& path) {
 
 std::vector<std::string> NamesBeginning(const fs::path& directory, const std::string& prefix) {
     std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(directory.empty() ? "." : directory, error), end;
-         !error && entry != end; entry.increment(error)) {
-        std::string name = entry->path().filename();
-        if (strncasecmp(name.c_str(), prefix.c_str(), prefix.size()) == 0) names.push_back(std::move(name));
+    DIR* listing = opendir(directory.empty() ? "." : directory.c_str());
+    if (!listing) return names;
+    while (const dirent* entry = readdir(listing)) {
+        if (strncasecmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) names.emplace_back(entry->d_name);
     }
+    closedir(listing);
+    std::erase_if(names, [](const std::string& name) { return name == "." || name == ".."; });
     std::ranges::sort(names);
     return names;
 }
