@@ -36,19 +36,26 @@ bool BeatsBoss(int part) {
 
 /// Tells who holds the part, if anybody does.
 bool ReportIfTaken(int part) {
+    LiveWorld.Refresh({Image::GameRecord});
     const bool taken = GameRecord.PuritronSlots[part].Present;
     if (taken) PrintQuestMessage(part, taken);
     return taken;
 }
 
-/// Makes the player its provider, unless it has one.
+/// Makes the player its provider, unless somebody was first, if only by a moment on another node.
 bool RecordPart(int part) {
-    if (ReportIfTaken(part)) return false;
-    PrintQuestMessage(part, /*wonBefore=*/false);
+    bool taken = false;
+    LiveWorld.Claim(Image::GameRecord, [&] {
+        TPuritronSlot& slot = GameRecord.PuritronSlots[part];
+        taken = slot.Present;
+        if (taken) return;
+        slot.Present = true;
+        slot.Provider = CurrentUser.RealName.view();
+    });
+    PrintQuestMessage(part, taken);
+    if (taken) return false;
     CurrentUser.Money.AddClamped(SetupRecord.QuestReward1[part]);
     CurrentUser.Experience.AddClamped(SetupRecord.QuestReward2[part]);
-    GameRecord.PuritronSlots[part].Present = true;
-    GameRecord.PuritronSlots[part].Provider = CurrentUser.RealName.view();
     return true;
 }
 

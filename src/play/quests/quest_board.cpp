@@ -70,6 +70,7 @@ void ShowBoardAsText() {
 }  // namespace
 
 void ShowQuestBoard() {
+    LiveWorld.Refresh({Image::GameRecord});
     ClearScreen();
     if (PictureForm::Available(BoardPicture)) {
         ShowBoardAsPicture();
