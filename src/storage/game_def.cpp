@@ -99,6 +99,12 @@ std::int64_t GameDefFile::SetupBlockSize() const {
     return std::min<std::int64_t>(directory_.SetupSize, SizeOf<TMiscSetup>);
 }
 
+bool GameDefFile::LocatesSetupBlock() const {
+    const std::string fields = ReadBytes("directory", 1, std::size(DirectoryFields) * FieldWidth);
+    return std::ranges::all_of(fields, IsDigit) && directory_.SetupOffset >= HeaderLineLength &&
+           directory_.SetupOffset + SetupBlockSize() <= file_.Size();
+}
+
 TMiscSetup GameDefFile::ReadSetup(TMiscSetup beyondBlock) const {
     const std::string block = ReadBytes("setup block", directory_.SetupOffset, SetupBlockSize());
     std::ranges::copy(block, WritableBytesOf(beyondBlock).begin());

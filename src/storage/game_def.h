@@ -85,6 +85,8 @@ public:
     /// One text as stored, without any cache; empty for a number that the file does not have.
     std::string ReadText(int number) const;
 
+    /// Every field of the directory is seven digits, and the setup block lies behind it and within the file.
+    bool LocatesSetupBlock() const;
     /// The setup block, laid over the given values.
     TMiscSetup ReadSetup(TMiscSetup beyondBlock = {}) const;
     /// Rewrites the block in place; fields beyond a short block are not stored.

@@ -112,6 +112,13 @@ void UserFile::Save(int user, TUserRecord record) {
     records_.Write(user, record);
 }
 
+void UserFile::Amend(int user, const std::function<void(TUserRecord&)>& change) {
+    const GameFilesLock lock;
+    TUserRecord record = records_.Read(user);
+    change(record);
+    records_.Write(user, record);
+}
+
 void CreateCloneFileIfMissing() { CreateRecordFileIfMissing(live_file::Clones, TCloneRecord{}); }
 
 CloneFile OpenCloneFile() {

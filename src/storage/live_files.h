@@ -40,6 +40,8 @@ public:
     /// Both put the record's own number into UserNumber.
     TUserRecord Load(int user) const;
     void Save(int user, TUserRecord record);
+    /// Changes the record as the file has it at this moment, and no other byte of it.
+    void Amend(int user, const std::function<void(TUserRecord&)>& change);
     void Sync() { records_.Sync(); }
 
 private:

@@ -18,9 +18,11 @@ namespace {
 constexpr int Escape = 27;
 constexpr int Rubout = 127;
 constexpr int EscapeDelayMs = 25;
-// Reports of the mouse moving with a button down, which ncurses does not ask for by itself.
-constexpr const char* DragReportsOn = "\033[?1002h";
-constexpr const char* DragReportsOff = "\033[?1002l";
+// The mouse is read here rather than by ncurses, which loses a release that arrives together with its press.
+constexpr const char* MouseReportsOn = "\033[?1000h\033[?1002h\033[?1006h";
+constexpr const char* MouseReportsOff = "\033[?1006l\033[?1002l\033[?1000l";
+constexpr const char* MouseReportStart = "\033[<";
+constexpr int MouseReportKey = KEY_MAX - 1;
 
 struct NamedKey {
     std::string_view Name;  // as terminfo calls it
@@ -54,7 +56,7 @@ void PrintText(const Screen& screen) {
 }
 
 void Restore() {
-    if (mouseEnabled) SendRaw(DragReportsOff);
+    if (mouseEnabled) SendRaw(MouseReportsOff);
     endwin();
     if (partingScreen) PrintText(*partingScreen);
 }
@@ -115,22 +117,32 @@ std::uint8_t FunctionKeyScan(int number) {
     }
 }
 
+/// The rest of a report: "button;column;row", and then M for a press or m for a release.
 std::optional<Event> MouseEvent() {
-    MEVENT mouse{};
-    if (getmouse(&mouse) != OK) return {};
+    constexpr int RightButton = 2, Moved = 32, WheelForward = 64, WheelBack = 65, ModifierKeys = 4 | 8 | 16;
+    int numbers[3] = {};
+    int last = 0;
+    wtimeout(stdscr, EscapeDelayMs);
+    for (int& number : numbers) {
+        while ((last = wgetch(stdscr)) >= '0' && last <= '9') number = (number * 10 + last - '0') % 10000;
+        if (last != ';') break;
+    }
+    nodelay(stdscr, true);
+    if (last != 'M' && last != 'm') return {};
+
     using enum Event::Type;
-    Event event{.What = MouseMove, .Where = {mouse.x + 1, mouse.y + 1}};
-    if (mouse.bstate & (BUTTON1_PRESSED | BUTTON3_PRESSED)) event.What = MouseDown;
-    if (mouse.bstate & (BUTTON1_RELEASED | BUTTON3_RELEASED)) event.What = MouseUp;
-    if (mouse.bstate & BUTTON4_PRESSED) event.What = WheelUp;
-    if (mouse.bstate & BUTTON5_PRESSED) event.What = WheelDown;
-    event.RightButton = mouse.bstate & (BUTTON3_PRESSED | BUTTON3_RELEASED);
-    return event;
+    const int button = numbers[0] & ~ModifierKeys;
+    const Point where{numbers[1], numbers[2]};
+    if (button == WheelForward || button == WheelBack)
+        return Event{.What = button == WheelForward ? WheelUp : WheelDown, .Where = where};
+    if ((button & ~Moved & ~RightButton) != 0) return {};
+    const Event::Type what = button & Moved ? MouseMove : last == 'M' ? MouseDown : MouseUp;
+    return Event{.What = what, .Where = where, .RightButton = (button & RightButton) != 0};
 }
 
 std::optional<Event> SpecialKeyEvent(int key) {
     if (key == KEY_RESIZE) return Event{.What = Event::Type::Resize};
-    if (key == KEY_MOUSE) return MouseEvent();
+    if (key == MouseReportKey) return MouseEvent();
     if (key == KEY_BACKSPACE) return Event{.Character = '\b'};
     if (key == KEY_ENTER) return Event{.Character = '\r'};
     if (key > KEY_F0 && key <= KEY_F(63)) return ScanKey(FunctionKeyScan(key - KEY_F0));
@@ -185,9 +197,10 @@ bool Open() {
 }
 
 void EnableMouse() {
-    mouseinterval(0);
-    mouseEnabled = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
-    if (mouseEnabled) SendRaw(DragReportsOn);
+    define_key(MouseReportStart, 0);
+    define_key(MouseReportStart, MouseReportKey);
+    SendRaw(MouseReportsOn);
+    mouseEnabled = true;
 }
 
 void LeaveBehind(const Screen* screen) { partingScreen = screen; }
