@@ -7,6 +7,7 @@
 #include "common/colors.h"
 #include "common/strings.h"
 #include "door/local_screen.h"
+#include "door/output.h"
 #include "platform/console/console.h"
 
 namespace {
@@ -126,6 +127,7 @@ void AnsiEmulation::ApplySgrParameter(int parameter, Marks& marks) {
         marks.Reset = true;
     } else if (parameter == WholeScreen) {
         console::Current().ClrScr();
+        MapFrameRedraw = true;
     } else if (parameter == Blinking) {
         blink_ = true;
     } else if (parameter >= Foreground && parameter < Foreground + 8) {

@@ -149,15 +149,15 @@ int CarriedCount(const TItem& item) {
 }
 
 int DangerModifierState(const TUserRecord& user) {
-    constexpr int Raises = 1, Lowers = 2, DefaultAmount = 50;
+    constexpr int Adds = 1, Subtracts = 2, DefaultAmount = 50;
     bool carried = false;
     int sum = 0;
     for (const TItem& item : user.Inventory) {
         if (item.empty() || Definition(item).Application != application::DangerModifier) continue;
         carried = true;
         const int amount = item.Var2 == 0 ? DefaultAmount : static_cast<std::int16_t>(item.Var2);
-        if (item.Var1 == Raises) sum += amount;
-        if (item.Var1 == Lowers) sum -= amount;
+        if (item.Var1 == Adds) sum += amount;
+        if (item.Var1 == Subtracts) sum -= amount;
     }
     if (!carried) return danger_modifier::None;
     if (sum == 0) return danger_modifier::Balanced;

@@ -34,7 +34,8 @@ public:
 
     std::string Finish() {
         ApplyPen({});
-        return ansi_;
+        // A picture without any code stays plain text, fit for a caller without ANSI.
+        return Contains(ansi_, "\x1B") ? "\x1B[0m" + ansi_ : ansi_;
     }
 
 private:
@@ -74,7 +75,7 @@ private:
         ansi_ += 'm';
     }
 
-    std::string ansi_ = "\x1B[0m";
+    std::string ansi_;
     Pen pen_, shown_;
 };
 

@@ -1,0 +1,138 @@
+// Logging on, dying, and the ways back.
+#include "gamedata/data_set.h"
+#include "gamedata/items.h"
+#include "gamedata/objects.h"
+#include "play/walk/death.h"
+#include "tests/play_support/play_test.h"
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+struct LifeCycleTest : PlayTest {
+    void Die(const Body& before = [] {}) {
+        Visit([&] {
+            CurrentUser.X = 9;
+            before();
+            KillCharacter(1, CurrentUser, DeathReason::Unknown);
+        });
+    }
+};
+
+TEST_F(LifeCycleTest, ALongNameFindsItsCharacterAgainAndNilUserGetsNone) {
+    visitor.Name = "Nil User";
+    EXPECT_THAT(Play(""), EndsWith("[2][4]"));
+    visitor.Name = Repeat('A', 30) + ' ' + Repeat('B', 30);
+    EXPECT_THAT(Play(""), HasSubstr("[2][2453]"));
+    EXPECT_THAT(Play(""), HasSubstr("[2][3][2453]"));
+    EXPECT_EQ(StoredUser(1).RealName, Repeat('A', 30) + " BBBB");
+    EXPECT_TRUE(StoredUser(2).IsFree());
+}
+
+TEST_F(LifeCycleTest, AFullGameTurnsANewCallerAwayButAFreedSlotLosesItsClone) {
+    Visit([] {
+        for (int number = 2; number <= MaxUsers; ++number) AddPlayer(number, "SOMEBODY", {1, 1, 1});
+        SaveClone(200, {.Alive = true});
+    });
+    visitor.Name = "LATE COMER";
+    EXPECT_THAT(Play(""), EndsWith("[2][4]"));
+    UserFile::Open().Save(200, {.RealName = "Nil User", .MinutesToday = 9, .DeathsToday = 3});
+    Visit([] {
+        EXPECT_EQ(CurrentUserNumber, 200);
+        EXPECT_TRUE(CurrentUser.Alive);
+        EXPECT_FALSE(LoadClone(200).Alive);
+    });
+}
+
+TEST_F(LifeCycleTest, ReincarnationCostsAQuarter) {
+    Die([] {
+        CurrentUser.Strength = 10;
+        CurrentUser.Dexterity = 6;
+        CurrentUser.Experience = std::int64_t{4} << 40;
+        CurrentUser.HitPoints = 0;
+    });
+    EXPECT_THAT(Play("xRNCNRY "),
+                AllOf(HasSubstr("[316][317][2657]1[2658]2[2659][2660][318]\r\n[318][320][321]\r\n"),
+                      HasSubstr("[318][319][322]\r\n[318][320][321][1865]")));
+    const TUserRecord user = StoredUser();
+    EXPECT_TRUE(user.Alive);
+    EXPECT_EQ(user.Strength, 8);
+    EXPECT_EQ(user.Dexterity, 4);
+    EXPECT_EQ(user.Experience, std::int64_t{3} << 40);
+    EXPECT_EQ(user.HitPoints, 50);
+    EXPECT_EQ(user.X, 5);
+    EXPECT_THAT(FileText("LOG.DAT"), EndsWith("    Ada Lovelace[723]"));
+}
+
+TEST_F(LifeCycleTest, TheCloneIsOfferedUntilTakenAndOnlyOnce) {
+    Die([] {
+        SaveClone(1, {.Alias = "OLD ADA", .HitPoints = 33, .Strength = 12, .Level = 4, .Alive = true});
+    });
+    EXPECT_THAT(Play("NRNY "), HasSubstr("[1858][1826]\r\n[1859]"));
+    const TUserRecord user = StoredUser();
+    EXPECT_EQ(user.Alias, "OLD ADA");
+    EXPECT_EQ(user.HitPoints, 33);
+    EXPECT_EQ(user.Level, 4);
+    EXPECT_EQ(user.X, 5);
+
+    Die();
+    EXPECT_THAT(Play("CY "), Not(HasSubstr("[1854]")));
+    EXPECT_EQ(StoredUser().Level, 1);
+    EXPECT_EQ(StoredUser().DeathsToday, 2);
+
+    Die();
+    EXPECT_THAT(Play(" RY "), EndsWith("[2661]3[2662][2663]\r\n[25]\r\n"));
+    EXPECT_FALSE(StoredUser().Alive);
+}
+
+TEST_F(LifeCycleTest, EachReasonHasItsLogEntry) {
+    Visit([] {
+        const std::string_view entries[] = {"[726]",
+                                            "[724]Big Jo.\r\n",
+                                            "[725]",
+                                            "[734]Big Jo.\r\n",
+                                            "[751]",
+                                            "[760]Big Jo[761]",
+                                            "[760]Big Jo[762]",
+                                            "[763]Big Jo.\r\n",
+                                            "[2847]Big Jo.\r\n",
+                                            "BIG JO\r\n",
+                                            "[772]Big Jo.\r\n",
+                                            "[773]Big Jo.\r\n",
+                                            "[774]Big Jo.\r\n",
+                                            ""};
+        for (int reason = 0; const std::string_view entry : entries) {
+            os::EraseFile("LOG.DAT");
+            TUserRecord victim{.Alias = "BOB", .Alive = true};
+            for (int twice = 0; twice < 2; ++twice) KillCharacter(2, victim, DeathReason{reason}, "BIG JO");
+            EXPECT_EQ(FileText("LOG.DAT"), entry.empty() ? "" : "    Bob" + std::string(entry)) << reason;
+            EXPECT_EQ(victim.DeathsToday, 1);
+            ++reason;
+        }
+    });
+}
+
+TEST_F(LifeCycleTest, AFortressTakesWhatItHasRoomForAndTheTeamClosesRanks) {
+    Visit([] {
+        AddFortress(FortressForDeadPossessions = 3, 2, {1, 5, 5});
+        TeamTable[CurrentUser.Team = 2] = {.Members = {{1, 7, 0, 9}}, .MemberCount = 3};
+        CurrentUser.Equipment[equipment::Armour] = NewItem(application::Armour);
+        SetupRecord.MaxItemsPerBase = 3;
+        KillCharacter(1, CurrentUser, DeathReason::FortressClose);
+        EXPECT_EQ(Seen().substr(0, 24), "\r\n[1441]ARMOUR/40[1442][");
+        EXPECT_THAT(FileText("PNEWS.2"), testing::StartsWith("[2637]ARMOUR/40[2638]Ada Lovelace[2639]"));
+        EXPECT_TRUE(ObjectTable[2].Is(application::MoneyBag));
+        EXPECT_EQ(ObjectTable[2].Var1, 1000);
+        EXPECT_EQ(BytesOf(TeamTable[2]).substr(0, 6), std::string_view("\7\11\0\0\0\2", 6));
+
+        TUserRecord second{.Inventory = {{NewItem(1), NewItem(2)}}, .Money = 5, .Alive = true};
+        KillCharacter(4, second, DeathReason::FortressClose);
+        EXPECT_EQ(CountStoredObjects(3), 3);
+        EXPECT_THAT(ObjectsAt(PlayerPlace()), testing::ElementsAre(4));
+        EXPECT_EQ(second.Money, 0);
+    });
+}
+
+}  // namespace
