@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/random.h"
+#include "door/caller.h"
 #include "door/output.h"
 #include "gamedata/ammunition.h"
 #include "gamedata/game_texts.h"
@@ -125,7 +126,7 @@ private:
 
     void ToggleHelp() {
         WriteText("\r");
-        ClearToEol();
+        if (Caller.AnsiEnabled) ClearToEol();
         helpShown_ = !helpShown_;
     }
 
