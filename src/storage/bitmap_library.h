@@ -32,7 +32,8 @@ public:
     static constexpr std::size_t IndexSize = (Capacity + 1) * sizeof(TBitmapLibraryEntry);
 
     /// Takes any bytes: what is damaged shows when a picture is loaded.
-    explicit BitmapLibrary(std::string content = {});
+    explicit BitmapLibrary(std::string content);
+    BitmapLibrary() : BitmapLibrary(std::string()) {}
 
     /// Sorted by name.
     std::span<const TBitmapLibraryEntry> Entries() const { return entries_; }

@@ -22,8 +22,6 @@ namespace windows {
 namespace {
 
 constexpr Fl_Font FixedFace = FL_FREE_FONT;
-/// A stop request that comes just before a wait does not interrupt it, so no wait is longer than this.
-constexpr double LongestWaitSeconds = 0.25;
 
 bool displayOpen = false;
 
@@ -47,6 +45,13 @@ std::vector<std::function<void()>> TakePosted() {
     return std::exchange(posted, {});
 }
 
+/// It ends the current wait, and closes an open menu, which would keep the process from stopping.
+void OnStopRequest(int descriptor, void*) {
+    Fl::remove_fd(descriptor);
+    Fl::e_keysym = FL_Escape;
+    if (Fl_Window* menu = Fl::grab()) menu->handle(FL_KEYBOARD);
+}
+
 /// It is watched once only, since an open menu runs a loop of its own.
 void OnOtherInput(int descriptor, void* arrived) {
     *static_cast<bool*>(arrived) = true;
@@ -56,7 +61,7 @@ void OnOtherInput(int descriptor, void* arrived) {
 /// Gives true for the first button of two.
 bool RunMessageBox(std::string_view caption, std::string_view text, bool isQuestion) {
     if (!displayOpen) return false;
-    constexpr int Width = 440, Margin = 16, IconSize = 40, ButtonWidth = 84, ButtonHeight = 26;
+    constexpr int Width = 470, Margin = 16, IconSize = 40, ButtonWidth = 84, ButtonHeight = 26;
     constexpr int TextLeft = IconSize + 2 * Margin, TextWidth = Width - TextLeft - Margin;
     const std::string title = console::ToUtf8(caption), message = console::ToUtf8(text);
     int textWidth = TextWidth - Margin, textHeight = 0;
@@ -79,12 +84,12 @@ bool RunMessageBox(std::string_view caption, std::string_view text, bool isQuest
     if (!isQuestion) yes.hide();
     dismiss.shortcut(isQuestion ? 'n' : FL_Enter);
     yes.shortcut('y');
-    dismiss.take_focus();
     box.set_modal();
     box.hotspot(&dismiss);
     box.show();
+    dismiss.take_focus();  // not earlier: it may show the box before that is modal
     while (box.shown() && !os::StopRequested()) {
-        Fl::wait(LongestWaitSeconds);
+        Fl::wait();
         while (const Fl_Widget* pressed = Fl::readqueue()) {
             if (pressed == &yes || pressed == &dismiss) return pressed == &yes;
         }
@@ -101,9 +106,11 @@ void OpenDisplay() {
     Fl::visual(FL_RGB);
     Fl::background(0xC0, 0xC0, 0xC0);
     FL_NORMAL_SIZE = 13;
-    Fl::set_font(FixedFace, " Terminus");
+    Fl::set_font(FixedFace, "BTerminus");  // the B asks for bold
     postedSignal = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (postedSignal >= 0) Fl::add_fd(postedSignal, OnPosted);
+    os::CatchStopSignals();
+    if (os::StopDescriptor() >= 0) Fl::add_fd(os::StopDescriptor(), OnStopRequest);
 }
 
 bool DisplayIsOpen() { return displayOpen; }
@@ -164,7 +171,7 @@ bool WaitForMessages(os::Milliseconds limit, int otherDescriptor) {
     if (const std::scoped_lock lock(postedMutex); !posted.empty()) return false;
     bool arrived = false;
     if (otherDescriptor >= 0) Fl::add_fd(otherDescriptor, OnOtherInput, &arrived);
-    Fl::wait(std::min(std::chrono::duration<double>(limit).count(), LongestWaitSeconds));
+    Fl::wait(std::chrono::duration<double>(limit).count());
     if (otherDescriptor >= 0) Fl::remove_fd(otherDescriptor);
     return arrived;
 }

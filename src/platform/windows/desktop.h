@@ -10,7 +10,7 @@
 namespace windows {
 
 /// Without a display the process says so and exits. It does the same, through the exit hook, when the display
-/// is lost later; the windows then do nothing any more.
+/// is lost later; the windows then do nothing any more. Catches the stop signals.
 void OpenDisplay();
 bool DisplayIsOpen();
 

@@ -79,7 +79,8 @@ public:
         MenuBar.selection_color(fl_rgb_color(0x30, 0x48, 0x80));
         MenuBar.callback(
             [](Fl_Widget* bar, void* frame) {
-                static_cast<Frame*>(frame)->OnCommand(static_cast<Fl_Menu_Bar*>(bar)->mvalue()->argument());
+                const int id = static_cast<Fl_Menu_Bar*>(bar)->mvalue()->argument();
+static_cast<Frame*>(frame)->OnCommand(id);
             },
             &owner);
     }
@@ -102,8 +103,9 @@ public:
     }
 
     int handle(int event) override {
-        if (event != FL_KEYBOARD) return Fl_Double_Window::handle(event);
-        if (Fl::event_alt() && ClientTop() > 0 && MenuBar.handle(FL_SHORTCUT)) return 1;
+        // Without a window manager nothing has the focus, and keys come as shortcuts.
+        const bool isKey = event == FL_KEYBOARD || event == FL_SHORTCUT;
+        if (!isKey || Fl::event_alt()) return Fl_Double_Window::handle(event);
         if (const auto key = PressedKey()) owner_.OnKey(*key);
         return 1;
     }

@@ -20,7 +20,6 @@ windows::ColorTable ToColorTable(const Palette& palette) {
 }  // namespace
 
 int main(int count, char** values) {
-    os::CatchStopSignals();
     windows::OpenDisplay();
     os::SetThreadPriority(1);
     MainWindow window(ToColorTable(ReadPalette()));

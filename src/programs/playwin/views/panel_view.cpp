@@ -14,15 +14,14 @@ void TPanelView::SetRange(windows::ScrollBar& bar, int max, windows::Rect place)
 }
 
 void TPanelView::WriteText(int left, int top, std::string_view text, int color) {
+    constexpr int PlateMargin = 3;
     const windows::Font& font = state_.PanelFont;
     const windows::Rect line{left, top, picture_.Width() - left, font.Height()};
     picture_.Fill(line, color::LightGray);
-    // Bright colours would be lost on the grey without an outline.
-    for (int i = 0; i < 9 && color != color::Black; ++i) {
-        const windows::Rect moved{left + i % 3, top + i / 3 - 1, line.Width, line.Height};
-        font.Draw(picture_, moved, text, color::Black);
-    }
-    font.Draw(picture_, {left + (color != color::Black), top, line.Width, line.Height}, text, color);
+    // Bright colours would be lost on the grey, so they stand on a black plate.
+    const int margin = color == color::Black ? 0 : PlateMargin;
+    if (margin > 0) picture_.Fill({left, top + 1, font.Width(text) + 2 * margin - 1, line.Height - 1}, color::Black);
+    font.Draw(picture_, {left + margin, top, line.Width, line.Height}, text, color);
 }
 
 std::unique_ptr<TPanelView> NewView(DisplayState& state, ViewKind kind) {
