@@ -80,7 +80,7 @@ public:
         MenuBar.callback(
             [](Fl_Widget* bar, void* frame) {
                 const int id = static_cast<Fl_Menu_Bar*>(bar)->mvalue()->argument();
-static_cast<Frame*>(frame)->OnCommand(id);
+                static_cast<Frame*>(frame)->OnCommand(id);
             },
             &owner);
     }

@@ -26,11 +26,13 @@ void AddTiles(const GameDefFile& game, Names& names) {
 void AddLocations(const GameDefFile& game, Names& names) {
     const TWorldRecord world = game.ReadWorld();
     for (int menu = 1; menu <= world.MenuCount; ++menu) names.insert(game.ReadMenu(world, menu).EgaPic.str());
-    for (const auto& entry : game.ReadMonsterIndex(world)) names.insert(game.ReadMonster(entry).CombatPic.str());
+    for (const auto& entry : game.ReadMonsterIndex(world))
+        names.insert(game.ReadMonster(entry).CombatPic.str());
     for (const TPylonType& door : world.PylonTypes) names.insert({door.Pic.str(), door.AnimPic.str()});
     const std::vector<std::string> lines = game.ReadTextLines();
     const std::size_t heading = std::ranges::find(lines, section::Misc) - lines.begin();
-    for (const int line : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 32, 33, 34}) names.insert(lines.at(heading + line));
+    for (const int line : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 32, 33, 34})
+        names.insert(lines.at(heading + line));
     names.erase("");
 }
 
@@ -44,7 +46,8 @@ TEST(BundledArt, HasEveryPictureThatTheViewsAndTheWorldName) {
     }
     for (const std::string_view file : {StandardBitmapFile, BigBitmapFile}) {
         const BitmapLibrary library(os::ReadFile(BuildPath("world/" + std::string(file))));
-        std::erase_if(names, [&](const std::string& name) { return library.Find(UpperCase(name)) != nullptr; });
+        std::erase_if(names,
+                      [&](const std::string& name) { return library.Find(UpperCase(name)) != nullptr; });
     }
     EXPECT_THAT(names, testing::IsEmpty());
 }

@@ -16,8 +16,11 @@ protected:
 };
 
 TEST_F(WindowConsole, MovesItsCursorLikeATeletype) {
-    const std::pair<std::string, std::pair<int, int>> cases[]{
-        {std::string(80, 'x'), {1, 2}}, {"ab\n", {1, 2}}, {"ab\r", {1, 1}}, {"\b", {1, 1}}, {"a\a\t\x1B", {2, 1}}};
+    const std::pair<std::string, std::pair<int, int>> cases[]{{std::string(80, 'x'), {1, 2}},
+                                                              {"ab\n", {1, 2}},
+                                                              {"ab\r", {1, 1}},
+                                                              {"\b", {1, 1}},
+                                                              {"a\a\t\x1B", {2, 1}}};
     for (const auto& [text, cursor] : cases) {
         console.ClrScr();
         console.Write(text);

@@ -78,10 +78,17 @@ protected:
         return view.Picture().At(x, y);
     }
 
-    DisplayState state{TBitmapCache({LibraryOf({{"TERBORDE", 20, 60, 40}, {"T1", 21}, {"T1_2", 22}, {"TERFORT", 23},
-                                                {"BASICON", 24, 16, 16}, {"CMPICON", 25, 16, 16},
-                                                {"OBJICON", 26, 16, 16}, {"T2", 27, 300, 200}, {"INV5", 28, 200, 200},
-                                                {"INVBLANK", 29}, {"BANK", 30, 101, 101}})}),
+    DisplayState state{TBitmapCache({LibraryOf({{"TERBORDE", 20, 60, 40},
+                                                {"T1", 21},
+                                                {"T1_2", 22},
+                                                {"TERFORT", 23},
+                                                {"BASICON", 24, 16, 16},
+                                                {"CMPICON", 25, 16, 16},
+                                                {"OBJICON", 26, 16, 16},
+                                                {"T2", 27, 300, 200},
+                                                {"INV5", 28, 200, 200},
+                                                {"INVBLANK", 29},
+                                                {"BANK", 30, 101, 101}})}),
                        BlockFont()};
     TScanRecord scan;
 };
@@ -193,7 +200,10 @@ TEST_F(Views, TheStatusPageWordsAndColoursItsFigures) {
 TEST(Gauges, ReadTheRecords) {
     using namespace windows::dialog_color;
     TScanRecord scan;
-    THostInfoRecord host{.MaxHitPoints = 100, .Level = 2, .Level2Experience = 1000, .ExperienceMult = 200,
+    THostInfoRecord host{.MaxHitPoints = 100,
+                         .Level = 2,
+                         .Level2Experience = 1000,
+                         .ExperienceMult = 200,
                          .ExperLevelRepeat = 20};
     for (const auto& [points, color] : {std::pair{20, Red}, {50, Yellow}, {70, DarkGreen}}) {
         scan.HitPoints = points;

@@ -56,8 +56,8 @@ VirtualScreen::VirtualScreen(int width, int height) : state_(std::make_unique<St
     if (state_->Server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(ends[0]);
-        execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", size.c_str(), "-noreset",
-               "-nolisten", "tcp", "-extension", "GLX", "-r", nullptr);
+        execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", size.c_str(),
+               "-noreset", "-nolisten", "tcp", "-extension", "GLX", "-r", nullptr);
         _exit(127);
     }
     close(ends[1]);
@@ -89,16 +89,19 @@ windows::Rect VirtualScreen::Await(const std::string& title) const {
 }
 
 ScreenPixels VirtualScreen::Pixels(windows::Rect area) const {
-    XImage* image = XGetImage(state_->Connection(), DefaultRootWindow(state_->Connection()), area.X, area.Y, area.Width,
-                              area.Height, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(state_->Connection(), DefaultRootWindow(state_->Connection()), area.X, area.Y,
+                              area.Width, area.Height, AllPlanes, ZPixmap);
     ScreenPixels pixels(area.Width * area.Height);
     if (!image) return pixels;
-    for (int i = 0; i < std::ssize(pixels); ++i) pixels[i] = XGetPixel(image, i % area.Width, i / area.Width) & 0xFFFFFF;
+    for (int i = 0; i < std::ssize(pixels); ++i)
+        pixels[i] = XGetPixel(image, i % area.Width, i / area.Width) & 0xFFFFFF;
     XDestroyImage(image);
     return pixels;
 }
 
-void VirtualScreen::Do(const std::string& actions) const { EXPECT_EQ(std::system(("xdotool " + actions).c_str()), 0); }
+void VirtualScreen::Do(const std::string& actions) const {
+    EXPECT_EQ(std::system(("xdotool " + actions).c_str()), 0);
+}
 
 void VirtualScreen::Close(const std::string& title) const {
     Display* display = state_->Connection();

@@ -8,6 +8,7 @@
 
 #include "common/strings.h"
 #include "platform/windows/desktop.h"
+#include "platform/windows/frame.h"
 #include "programs/playwin/layout.h"
 #include "programs/playwin/text_console.h"
 #include "storage/bitmap_library.h"
@@ -15,7 +16,6 @@
 #include "tests/programs/playwin/virtual_screen.h"
 #include "tests/support/paths.h"
 #include "tests/support/session.h"
-#include "platform/windows/frame.h"
 
 // The font library keeps its configuration in a way that a leak check cannot follow.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
@@ -35,10 +35,12 @@ protected:
         }
         PutDropFile(visitor);
         PutFile("leaks.txt", __lsan_default_suppressions());
-        setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions=" + scratch.Path() + "/leaks.txt").c_str(), true);
+        setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions=" + scratch.Path() + "/leaks.txt").c_str(),
+               true);
     }
 
-    /// The body runs in a child, which connects to the display to have the fonts that it reads the console by.
+    /// The body runs in a child, which connects to the display to have the fonts that it reads the console
+    /// by.
     static void AtTheWindow(const Body& body) {
         const Outcome outcome = RunInChild([&] {
             windows::OpenDisplay();
@@ -75,7 +77,16 @@ protected:
         Keys(std::string("alt+") + menu);
         screen.Await(OpenMenu);
         screen.Do("key " + keys);
-        EXPECT_TRUE(Eventually([&] { return !screen.Find(OpenMenu); }));
+        AwaitGone(OpenMenu);
+    }
+
+    void AwaitGone(const std::string& title) {
+        EXPECT_TRUE(Eventually([&] { return !screen.Find(title); })) << title;
+    }
+
+    void Close(const std::string& title) {
+        screen.Close(title);
+        AwaitGone(title);
     }
 
     Rect PlaceOfView(int view) {
@@ -86,7 +97,9 @@ protected:
     /// Waits for a picture there, and for the action to turn it into another.
     void ExpectChange(Rect place, const Body& action) {
         ScreenPixels before;
-        const auto isPicture = [](const ScreenPixels& pixels) { return std::set(pixels.begin(), pixels.end()).size() > 1; };
+        const auto isPicture = [](const ScreenPixels& pixels) {
+            return std::set(pixels.begin(), pixels.end()).size() > 1;
+        };
         EXPECT_TRUE(Eventually([&] { return isPicture(before = screen.Pixels(place)); }));
         action();
         EXPECT_TRUE(Eventually([&] {
@@ -95,7 +108,9 @@ protected:
         }));
     }
 
-    bool Shows(Rect place, std::uint32_t color) { return std::ranges::count(screen.Pixels(place), color) > 100; }
+    bool Shows(Rect place, std::uint32_t color) {
+        return std::ranges::count(screen.Pixels(place), color) > 100;
+    }
 
     /// Reads the console off the screen; what is not a character on black is a question mark.
     std::string ConsoleText() {
@@ -105,7 +120,8 @@ protected:
         const auto size = std::ranges::find(ConsoleFonts, height, &CellSize::Height);
         if (size == ConsoleFonts.end()) return "";
         const windows::Font font = CreateConsoleFont(size - ConsoleFonts.begin());
-        const ScreenPixels pixels = screen.Pixels({window.X, window.Y + top, window.Width, window.Height - top});
+        const ScreenPixels pixels =
+            screen.Pixels({window.X, window.Y + top, window.Width, window.Height - top});
         std::string text;
         for (int row = 0; row < ConsoleRows; ++row, text += '\n') {
             for (int column = 0; column < ConsoleColumns; ++column) {
@@ -122,7 +138,8 @@ protected:
     }
 
     void Expect(std::string_view text) {
-        EXPECT_TRUE(Eventually([&] { return Contains(ConsoleText(), text); })) << text << " is not in\n" << ConsoleText();
+        EXPECT_TRUE(Eventually([&] { return Contains(ConsoleText(), text); })) << text << " is not in\n"
+                                                                               << ConsoleText();
     }
 
     /// A failed test may have left it waiting for an answer.
@@ -151,23 +168,23 @@ TEST_F(WindowWalk, PlaysWithKeysMenusAndWindowsAndHaltsWithTheGameSaved) {
             PointAt(window.X + 235, window.Y + MenuBarHeight / 2, "click 1");
             const Rect menu = screen.Await(OpenMenu);
             PointAt(menu.X + 30, menu.Y + menu.Height * 11 / 14, "click 1");
-            EXPECT_TRUE(Eventually([&] { return !screen.Find(OpenMenu); }));
+            AwaitGone(OpenMenu);
         });
         const Rect list = PlaceOfView(PanelB);
-        ExpectChange({list.X + 100, list.Y, 100, 30}, [&] { PointAt(list.X + 5, list.Bottom() - 5, "click 1"); });
+        ExpectChange({list.X + 100, list.Y, 100, 30},
+                     [&] { PointAt(list.X + 5, list.Bottom() - 5, "click 1"); });
 
         Choose('n', "s");
         const Rect status = screen.Await("Status");
         ExpectChange(status, [&] { Keys("Left", "Status"); });
-        screen.Close("Status");
-        EXPECT_TRUE(Eventually([&] { return !screen.Find("Status"); }));
+        Close("Status");
 
         Choose('n', "t h");
         const Rect gauge = screen.Await("HitPoints");
         EXPECT_TRUE(Eventually([&] { return Shows(gauge, DialogColors[dialog_color::DarkGreen]); }));
         Keys("exclam");
         EXPECT_TRUE(Eventually([&] { return Shows(gauge, DialogColors[dialog_color::Red]); }));
-        screen.Close("HitPoints");
+        Close("HitPoints");
 
         Choose('o', "m s");
         EXPECT_TRUE(Eventually([&] { return screen.Await(Main).Width == 640; }));
@@ -175,7 +192,7 @@ TEST_F(WindowWalk, PlaysWithKeysMenusAndWindowsAndHaltsWithTheGameSaved) {
 
         screen.Close(Main);
         Keys("n", Warning);
-        EXPECT_TRUE(Eventually([&] { return !screen.Find(Warning); }));
+        AwaitGone(Warning);
         ExpectChange(PlaceOfView(MapView), [&] { Keys("Up"); });
         Choose('f', "a");
         Keys("y", Warning);
@@ -266,7 +283,8 @@ TEST_F(WindowTest, EveryFontHasAllCharactersAndItsLinesJoin) {
             const windows::Font font = CreateConsoleFont(index);
             for (int code = '!'; code < 0xFF; ++code) EXPECT_NE(font.Glyphs[code], font.Glyphs[' ']) << code;
             EXPECT_EQ(font.Glyphs[0xDB], windows::Surface(width, height, 1));
-            const windows::Surface &cross = font.Glyphs[0xC5], &across = font.Glyphs[0xC4], &down = font.Glyphs[0xB3];
+            const windows::Surface &cross = font.Glyphs[0xC5], &across = font.Glyphs[0xC4],
+                                   &down = font.Glyphs[0xB3];
             for (int y = 0; y < height; ++y) EXPECT_EQ(cross.At(width - 1, y), across.At(0, y));
             for (int x = 0; x < width; ++x) EXPECT_EQ(cross.At(x, height - 1), down.At(x, 0));
         }
@@ -285,14 +303,15 @@ TEST_F(SmallScreen, HasOneFontAndRoomForTwentyFiveWindows) {
         for (const char* size : {"m l", "m s"}) {
             Choose('o', size);
             Keys("Return", "Error");
-            EXPECT_TRUE(Eventually([&] { return !screen.Find("Error"); }));
+            AwaitGone("Error");
         }
-        for (int i = 0; i < 25; ++i) Choose('n', "t a");
+        for (int i = 0; i < 24; ++i) Choose('n', "t a");
+        Choose('n', "s");
         Choose('n', "t n");
         Keys("question");
-        Expect("Stumble");
+        Expect("[154]");
         EXPECT_FALSE(screen.Find("Exp for Next Level"));
-        screen.Close("Armor Status");
+        Close("Status");
         Choose('n', "t n");
         screen.Await("Exp for Next Level");
         kill(process, SIGHUP);

@@ -31,7 +31,9 @@ public:
     void Update() override {
         for (int i = 0; i < std::ssize(rows_); ++i) {
             const int slot = firstSlot_ + Vertical.Position + i;
-            const Row row = state_.Scan.Flags & scan_flag::Built ? Row{slot, state_.Scan.Items.Picture(slot), Label(slot)} : Row{slot};
+            const Row row = state_.Scan.Flags & scan_flag::Built
+                                ? Row{slot, state_.Scan.Items.Picture(slot), Label(slot)}
+                                : Row{slot};
             if (std::exchange(rows_[i], row) != row) DrawRow(i * RowHeight, row);
         }
     }

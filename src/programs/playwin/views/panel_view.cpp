@@ -20,7 +20,8 @@ void TPanelView::WriteText(int left, int top, std::string_view text, int color) 
     picture_.Fill(line, color::LightGray);
     // Bright colours would be lost on the grey, so they stand on a black plate.
     const int margin = color == color::Black ? 0 : PlateMargin;
-    if (margin > 0) picture_.Fill({left, top + 1, font.Width(text) + 2 * margin - 1, line.Height - 1}, color::Black);
+    if (margin > 0)
+        picture_.Fill({left, top + 1, font.Width(text) + 2 * margin - 1, line.Height - 1}, color::Black);
     font.Draw(picture_, {left + margin, top, line.Width, line.Height}, text, color);
 }
 
