@@ -13,10 +13,7 @@ class Display : public ui::Widget {
 public:
     Display(ui::Rect bounds, std::function<std::string()> show) : Widget(bounds), show_(std::move(show)) {}
 
-    void Paint(ui::Canvas canvas) const override {
-        canvas.Clear(ui::Role::Choice);
-        canvas.Write({0, 0}, show_(), ui::Role::Choice);
-    }
+    void Paint(ui::Canvas canvas) const override { canvas.WriteAccented({0, 0}, show_(), ui::Role::Dialog); }
 
 private:
     std::function<std::string()> show_;
