@@ -28,6 +28,8 @@ std::string Mapped(std::string_view text, char (*map)(char)) {
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 
+std::string IntToStr(std::int64_t value, int width) { return PadLeft(IntToStr(value), width); }
+
 std::string RealToStr(double value) { return IntToStr(Round(value)); }
 
 std::string FormatThousands(std::int64_t value, int width) {

@@ -11,6 +11,8 @@
 constexpr std::size_t MaxStringLength = 255;
 
 std::string IntToStr(std::int64_t value);
+/// Right-aligned and never cut.
+std::string IntToStr(std::int64_t value, int width);
 /// Rounded to a whole number.
 std::string RealToStr(double value);
 /// With commas between the thousands, right-aligned and never cut.

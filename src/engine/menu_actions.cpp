@@ -8,6 +8,17 @@
 #include "gamedata/profile.h"
 #include "gamedata/text_display.h"
 #include "play/combat/close_phase.h"
+#include "play/fortress/building.h"
+#include "play/fortress/depots.h"
+#include "play/fortress/production_lines.h"
+#include "play/fortress/raid.h"
+#include "play/fortress/settings.h"
+#include "play/fortress/shop.h"
+#include "play/fortress/status.h"
+#include "play/fortress/storeroom.h"
+#include "play/fortress/supplies.h"
+#include "play/fortress/teleport.h"
+#include "play/fortress/treasury.h"
 #include "play/menu/fortress_gate.h"
 #include "play/menu/menu_prompt.h"
 #include "play/quests/boss_quests.h"
@@ -30,11 +41,22 @@ void Call(Menu) {
     Feature();
 }
 
+/// The action of a feature that works on the current fortress, if there is one. Its result may end the menu.
+template <auto Feature, int... Line>
+void AtFortress(Menu menu) {
+    if (!FortressTable.Has(CurrentFortress)) return;
+    if constexpr (std::is_void_v<decltype(Feature(Line..., CurrentFortress))>) {
+        Feature(Line..., CurrentFortress);
+    } else {
+        menu.Leave = Feature(Line..., CurrentFortress);
+    }
+}
+
 void ShowManualSection(std::string_view tag) { ShowTextSection("USERDOC.TXT", tag); }
 
 void ShowOpponent() {
     if (OpponentFighter.Monster.HasFlag(monster_flag::Fortress)) {
-        // PENDING(fortress): ShowFortressStatus(OpponentFighter.Monster.FortressNumber);
+        ShowFortressStatus(OpponentFighter.Monster.FortressNumber, true);
     } else {
         ShowCharacterProfile(OpponentFighter.User);
     }
@@ -92,7 +114,45 @@ constexpr MenuAction Actions[] = {
     {191, [](Menu menu) { menu.Leave = GoToFortress(CurrentFortress); }},
 
     // Running a fortress.
-    // PENDING(fortress): 4, 183-188, 192-206, 216-222, 224-233
+    {4, [](Menu) { ShowFortressStatus(CurrentFortress, false); }},
+    {183, AtFortress<TeleportNetwork>},
+    {184, AtFortress<BuyFromFortressShop>},
+    {185, AtFortress<AttackFortress>},
+    {186, AtFortress<ProductionStatus>},
+    {187, AtFortress<TakeMedicalProduction>},
+    {188, AtFortress<TakeEnergyProduction>},
+    {192, AtFortress<ViewStoredObjectPicture>},
+    {193, AtFortress<StoreInventoryItem>},
+    {194, AtFortress<TakeStoredObject>},
+    {195, AtFortress<ListStoredObjects>},
+    {196, AtFortress<PutObjectOnSale>},
+    {197, AtFortress<RemoveFromShop>},
+    {198, AtFortress<ListFortressShop>},
+    {199, AtFortress<DepositMoney>},
+    {200, AtFortress<WithdrawMoney>},
+    {201, AtFortress<ShowTreasury>},
+    {202, AtFortress<AbandonFortress>},
+    {203, AtFortress<ChangeFortressPassword>},
+    {204, AtFortress<MedicalDepot>},
+    {205, AtFortress<BuyHealing>},
+    {206, AtFortress<EnergyDepot>},
+    {216, AtFortress<SetFortressPublic>},
+    {217, AtFortress<ToggleFortressFlag>},
+    {218, AtFortress<SetFortressToll>},
+    {219, AtFortress<SetFortressTeleportPrice>},
+    {220, AtFortress<DepositEnergy>},
+    {221, AtFortress<DepositMedicalSupplies>},
+    {222, AtFortress<SellStoredItem>},
+    {224, AtFortress<SetLineBudget, 1>},
+    {225, AtFortress<SetLineBudget, 2>},
+    {226, AtFortress<SetLineBudget, 3>},
+    {227, AtFortress<SetMedicalLineBudget>},
+    {228, AtFortress<SetEnergyLineBudget>},
+    {229, AtFortress<SetLineTreasuryBudget, 1>},
+    {230, AtFortress<SetLineTreasuryBudget, 2>},
+    {231, AtFortress<SetLineTreasuryBudget, 3>},
+    {232, AtFortress<SetFortressTeleportPrice>},
+    {233, AtFortress<FortressAccounts>},
 };
 
 }  // namespace

@@ -28,10 +28,12 @@ namespace special_group {
 // Read with ItemLevel.
 constexpr BitGroup GunLevel{8}, TollLevel{11}, SpreadRadius{14}, CollectRadius{18};
 // Read with BitGroupValue.
-constexpr BitGroup RobotGuard{29, 4};                             // the guard's monster subclass
-constexpr BitGroup FighterBonus33{33, 4}, FighterBonus37{37, 4};  // in tens of percent
-constexpr BitGroup FighterArmour{41};
+constexpr BitGroup RobotGuard{29, 4};                               // the guard's monster subclass
+constexpr BitGroup FighterAgility{33, 4}, FighterDexterity{37, 4};  // in steps of FighterBonusStep
+constexpr BitGroup GunUpgrade{41};                                  // a burner level for the gun in a raid
 }  // namespace special_group
+
+constexpr int FighterBonusStep = 10;
 
 /// The device has the capability at all.
 bool ItemBitsSet(const TItem& device, BitGroup group);

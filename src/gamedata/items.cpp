@@ -50,8 +50,9 @@ Real WeaponUpgradeValue(TItem weapon) {
     return PercentOfCost(weapon, percent);
 }
 
-int FindDefinition(const auto& matches) {
-    for (int device = 1; device <= MaxDevice; ++device) {
+int FindDefinition(Match match, const auto& matches) {
+    for (int tried = 0; tried < MaxDevice; ++tried) {
+        const int device = match == Match::First ? 1 + tried : MaxDevice - tried;
         if (matches(DefinitionTable[device])) return device;
     }
     return 0;
@@ -67,14 +68,14 @@ const TDeviceDef& Definition(const TItem& item) { return Definition(item.Device)
 
 TItem NewItem(std::int64_t device) { return Definition(device).NewItem(); }
 
-int FindObjectByName(std::string_view name) {
+int FindObjectByName(std::string_view name, Match match) {
     const std::string wanted = Trim(name);
     if (wanted.empty()) return 0;
     const auto hasFullName = [&](auto& device) {
         return EqualsIgnoringCase(ItemName(device.NewItem()), wanted);
     };
-    if (const int device = Contains(wanted, "/") ? FindDefinition(hasFullName) : 0) return device;
-    return FindDefinition([&](auto& device) { return EqualsIgnoringCase(device.Name, wanted); });
+    if (const int device = Contains(wanted, "/") ? FindDefinition(match, hasFullName) : 0) return device;
+    return FindDefinition(match, [&](auto& device) { return EqualsIgnoringCase(device.Name, wanted); });
 }
 
 std::string ItemSuffix(const TItem& item) {

@@ -14,8 +14,9 @@
 const TDeviceDef& Definition(std::int64_t device);
 const TDeviceDef& Definition(const TItem& item);
 TItem NewItem(std::int64_t device);
-/// The lowest device with that name, or with that name and suffix ("MEDKIT/10"); 0 when there is none.
-int FindObjectByName(std::string_view name);
+enum class Match { First, Last };
+/// The device with that name, or with that name and suffix ("MEDKIT/10"); 0 when there is none.
+int FindObjectByName(std::string_view name, Match match = Match::First);
 
 /// "/" and its uses, rounds or charge, where it has such.
 std::string ItemSuffix(const TItem& item);

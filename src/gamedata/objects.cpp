@@ -15,6 +15,14 @@ constexpr TextRange ObjectsHeading{129, 130};
 constexpr int DropOrder[] = {equipment::AuxWeapon,     equipment::CloseWeapon, equipment::RangedWeapon,
                              equipment::MedicalLining, equipment::Laptop,      equipment::Armour};
 
+std::vector<int> SlotsWhere(const auto& matches) {
+    std::vector<int> slots;
+    for (int slot = 1; slot <= HighestObjectSlot; ++slot) {
+        if (matches(slot)) slots.push_back(slot);
+    }
+    return slots;
+}
+
 }  // namespace
 
 bool ObjectExists(std::int64_t slot) { return LiveWorld.Objects.Exists(slot); }
@@ -29,14 +37,18 @@ bool AnyObjectAt(Place place) {
 }
 
 std::vector<int> ObjectsAt(Place place) {
-    std::vector<int> slots;
-    for (int slot = 1; slot <= HighestObjectSlot; ++slot) {
-        if (IsObjectAt(slot, place)) slots.push_back(slot);
-    }
-    return slots;
+    return SlotsWhere([&](int slot) { return IsObjectAt(slot, place); });
 }
 
 int CountStoredObjects(int fortress) { return ObjectsAt(InsideFortress(fortress)).size(); }
+
+bool IsStoredIn(std::int64_t slot, int fortress) {
+    return ObjectExists(slot) && ObjectTable[slot].MapLevel == InFortress && ObjectTable[slot].X == fortress;
+}
+
+std::vector<int> StoredObjects(int fortress) {
+    return SlotsWhere([&](int slot) { return IsStoredIn(slot, fortress); });
+}
 
 int TrapOwner(const TItem& trap) { return static_cast<std::uint16_t>(trap.Var2.get()); }
 
@@ -88,13 +100,13 @@ void DropAllPossessions(TUserRecord& user, Place place) {
 
 void ListObjectsAt(Place place) {
     Print(text::ObjectsHeading);
-    ListObjectNames(place);
+    ListObjectNames(ObjectsAt(place));
     NewLine();
 }
 
-void ListObjectNames(Place place) {
+void ListObjectNames(const std::vector<int>& slots) {
     constexpr int NameWidth = 14, LastStartColumn = 60;
-    for (const int slot : ObjectsAt(place)) {
+    for (const int slot : slots) {
         Print(Ink{color::LightGray}, PadLeft(IntToStr(slot), 4), '>', Ink{color::White},
               PadRight(FittedItemName(ObjectTable[slot], NameWidth), NameWidth));
         if (WhereX() > LastStartColumn) NewLine();

@@ -18,6 +18,9 @@ bool AnyObjectAt(Place place);
 /// The slots, lowest first.
 std::vector<int> ObjectsAt(Place place);
 int CountStoredObjects(int fortress);
+/// Unlike the count, these two accept any row.
+bool IsStoredIn(std::int64_t slot, int fortress);
+std::vector<int> StoredObjects(int fortress);
 /// The first trap there whose owner is no ally of the player; 0 when there is none.
 int BlockingObjectAt(Place place);
 int TrapOwner(const TItem& trap);
@@ -42,4 +45,4 @@ void DropAllPossessions(TUserRecord& user, Place place);
 /// With the slot numbers that the take command accepts.
 void ListObjectsAt(Place place);
 /// The same without the heading and the empty line.
-void ListObjectNames(Place place);
+void ListObjectNames(const std::vector<int>& slots);

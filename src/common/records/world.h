@@ -10,6 +10,7 @@
 namespace terrain_flag {
 constexpr int MineSite = 0x0001;
 constexpr int FortressSite = 0x0002;
+constexpr int LandingSite = 0x0004;     // for the jump from a fortress to a square
 constexpr int TransitionKind = 0x0038;  // a number: how its tile meets its neighbours
 constexpr int BlendGroup = 0x01C0;      // a number: terrains of one group blend
 constexpr int BlendsWithEntrances = 0x0200;

@@ -1,6 +1,7 @@
 #include "engine/builtins/tables.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
+#include "play/fortress/device_page.h"
 #include "play/menu/menu.h"
 #include "play/quests/boss_quests.h"
 #include "play/quests/coded_doors.h"
@@ -29,7 +30,7 @@ void VisitFortress(int fortress) {
 constexpr Builtin Table[] = {
     {206, [](int menu) { RunMenu(menu); }},
     {172, Plain<VisitFortress>},
-    // PENDING(fortress): {219, [](int fortress) { ShowFortressDevices(fortress, false); }},
+    {219, [](int fortress) { ShowFortressDevices(fortress, false); }},
     {173, [](std::uint16_t user) { MenuOtherUser = user; }},
     // PENDING(quests): {161, RunGameFeature(ScriptAddress item, maybe nil; int feature; std::string text)},
     {217, [](int n, TUserRecord& user, DeathReason reason,

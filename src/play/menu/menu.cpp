@@ -9,6 +9,7 @@
 #include "gamedata/level_maps.h"
 #include "gamedata/live_state.h"
 #include "gamedata/scene.h"
+#include "play/fortress/production_lines.h"
 #include "play/menu/fortress_gate.h"
 #include "play/menu/menu_prompt.h"
 #include "play/quests/quest_flags.h"
@@ -49,11 +50,11 @@ void Introduce(const TMenuRecord& record) {
     }
     if (record.HasFlag(menu_flag::TradeReport)) {
         NewLine();
-        // PENDING(fortress): ProductionStatus(CurrentFortress);
+        ProductionStatus(CurrentFortress);
     }
     if (record.HasFlag(menu_flag::TradeManage)) {
         NewLine();
-        // PENDING(fortress): FortressAccounts(CurrentFortress);
+        FortressAccounts(CurrentFortress);
     }
 }
 

@@ -171,7 +171,7 @@ int FirstFreeRow() { return WhereX() > 1 ? WhereY() + 1 : WhereY(); }
 void ListObjectsHere(Place square) {
     if (!AnyObjectAt(square)) return;
     Print(text::ObjectsHere);
-    ListObjectNames(square);
+    ListObjectNames(ObjectsAt(square));
 }
 
 }  // namespace

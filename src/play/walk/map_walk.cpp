@@ -10,6 +10,7 @@
 #include "gamedata/places.h"
 #include "gamedata/prompts.h"
 #include "gamedata/scene.h"
+#include "play/fortress/building.h"
 #include "play/menu/fortress_gate.h"
 #include "play/menu/menu.h"
 #include "play/quests/missions.h"
@@ -91,7 +92,7 @@ void Perform(MapAction action) {
         case Take: return TakeObject();
         case Use: return HookUseInventory();
         case Enter: return SquareActions();
-        case Build: return;  // PENDING(fortress): return BuildFortress();
+        case Build: return BuildFortress();
         case Heal: return HealWithMedicalItems();
         case Quit: return AskToQuit();
         case Destroy: return DestroyObject();

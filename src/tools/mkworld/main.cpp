@@ -12,7 +12,7 @@ constexpr struct {
     std::size_t LeastFiles;
     void (*Run)(const FileNames&);
 } Commands[] = {
-    {"devices", "TABLE", 1, MakeDevices},
+    {"devices", "TABLE...", 1, MakeDevices},
     {"terrain", "TABLE", 1, MakeTerrain},
     {"setup", "TABLE", 1, MakeSetup},
     {"quests", "TABLE", 1, MakeQuests},

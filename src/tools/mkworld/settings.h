@@ -78,9 +78,10 @@ void Apply(Setting& setting, const Fields<T>& fields, T& record) {
 }
 
 /// A table of numbered records: a number opens one, and the settings up to the next number fill it.
+/// The records of earlier files may be handed in, to be added to.
 template <typename T>
-std::map<int, T> ReadRecords(const std::string& file, const Fields<T>& fields, int first, int last) {
-    std::map<int, T> records;
+std::map<int, T> ReadRecords(const std::string& file, const Fields<T>& fields, int first, int last,
+                             std::map<int, T> records = {}) {
     T* record = nullptr;
     for (const Line& line : ReadStatements(file)) {
         for (Setting& setting : ParseSettings(line)) {

@@ -72,6 +72,7 @@ const Fields<Terrain> TerrainFields = {
     {"EVar", Into(&Terrain::EVar)},
     {"PicNum", Into(&Terrain::PicNum)},
     {"FortressSite", IntoFlags(terrain_flag::FortressSite)},
+    {"LandingSite", IntoFlags(terrain_flag::LandingSite)},
     {"LevelOrigin", IntoFlags(terrain_flag::LevelOrigin)},
     {"LevelStart", IntoFlags(terrain_flag::LevelStart)},
     {"WorldStart", IntoFlags(terrain_flag::WorldStart)},
@@ -124,7 +125,9 @@ TMapFile ReadMap(const std::string& file, const Legend& legend) {
 void MakeDevices(const FileNames& files) {
     TDeviceTable devices;
     std::ranges::fill(devices, NilDevice());
-    for (const auto& [number, device] : ReadRecords(files.front(), DeviceFields, 0, MaxDevice)) {
+    std::map<int, TDeviceDef> records;
+    for (const std::string& file : files) records = ReadRecords(file, DeviceFields, 0, MaxDevice, records);
+    for (const auto& [number, device] : records) {
         devices[number] = device;
         devices[number].Num = number;
     }

@@ -1,0 +1,53 @@
+#include "play/fortress/settings.h"
+
+#include "gamedata/fortress_stock.h"
+#include "gamedata/game_texts.h"
+#include "gamedata/live_state.h"
+#include "gamedata/prompts.h"
+
+namespace {
+
+namespace text {
+constexpr TextRange AboutUnion{1281, 1282}, AboutHolostore{435, 439};
+constexpr TextId AskUnion{1283}, AskHolostore{440};
+constexpr TextRange AboutToll{2896, 2897};
+constexpr TextId NoTollGate{2891}, PresentToll{2892}, NoToll{2893}, TollOf{2894}, PresentTollEnd{2895};
+constexpr TextId AskToll{2898};
+constexpr TextRange AskTeleportPrice{1629, 1635};
+}  // namespace text
+
+bool HasTollDevice(int fortress) { return BestItemLevel(fortress, special_group::TollLevel).has_value(); }
+
+}  // namespace
+
+void SetFortressPublic(int fortress) {
+    Print(text::AboutUnion);
+    FortressTable[fortress].UnionListing = AskYesNo(text::AskUnion);
+}
+
+void ToggleFortressFlag(int fortress) {
+    Print(text::AboutHolostore);
+    if (AskYesNo(text::AskHolostore)) {
+        FortressTable[fortress].FortressFlags |= fortress_flag::HolostoreListing;
+    } else {
+        FortressTable[fortress].FortressFlags &= ~fortress_flag::HolostoreListing;
+    }
+}
+
+void SetFortressToll(int fortress) {
+    if (!HasTollDevice(fortress)) return Print(text::NoTollGate);
+    Long& toll = FortressTable[fortress].Toll;
+    Print(text::AboutToll, text::PresentToll);
+    if (toll > 0) {
+        Print(text::TollOf, toll);
+    } else {
+        Print(text::NoToll);
+    }
+    Print(text::PresentTollEnd);
+    toll = std::max(AskNumber(text::AskToll), 0);
+}
+
+void SetFortressTeleportPrice(int fortress) {
+    Print(text::AskTeleportPrice);
+    FortressTable[fortress].TeleportPrice = std::max(AskNumber(), 0);
+}

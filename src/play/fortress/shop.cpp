@@ -1,0 +1,98 @@
+#include "play/fortress/shop.h"
+
+#include <utility>
+
+#include "gamedata/game_texts.h"
+#include "gamedata/inventory.h"
+#include "gamedata/items.h"
+#include "gamedata/live_state.h"
+#include "gamedata/objects.h"
+#include "gamedata/prompts.h"
+#include "play/fortress/storeroom.h"
+#include "play/fortress/treasury.h"
+
+namespace {
+
+namespace text {
+constexpr TextId ShopIsFull{1470}, AskSell{1471}, AskPrice{1472}, BadPrice{1473};
+constexpr TextRange Heading{1474, 1475};
+constexpr TextId NothingListed{1476};
+constexpr TextId NothingToRemove{1477}, AskRemove{1478}, NothingThere{1479}, Removed{1480};
+constexpr TextId PackIsFull{1481}, AskBuy{1482}, NothingThereToBuy{1483}, NothingToBuy{1490};
+constexpr TextId Offer{1484}, OfferPrice{1485}, AskAccept{1486}, CannotAfford{1487};
+constexpr TextId Bought{1488}, BoughtEnd{1489};
+}  // namespace text
+
+constexpr int ShelfCount = decltype(TFortressRecord::ShopItems)::Count;
+
+std::optional<int> AskShelf(int fortress, TextId prompt, QuitOn quit) {
+    return AskSlot({.Prompt = prompt,
+                    .Last = ShelfCount,
+                    .List = [fortress] { ListFortressShop(fortress); },
+                    .ListOnL = false,
+                    .Quit = quit,
+                    .NewLineFirst = true});
+}
+
+/// A negative one, from a data set or an editor, would pay the buyer.
+int PriceOn(int fortress, int shelf) { return std::max<int>(FortressTable[fortress].ShopPrices[shelf], 0); }
+
+}  // namespace
+
+int ShopItemCount(int fortress) {
+    return ShelfCount - std::ranges::count_if(FortressTable[fortress].ShopItems, &TItem::empty);
+}
+
+void ListFortressShop(int fortress) {
+    Print(text::Heading);
+    for (int shelf = 1; shelf <= ShelfCount; ++shelf) {
+        const TItem& item = FortressTable[fortress].ShopItems[shelf];
+        if (item.empty()) continue;
+        PrintLine(Ink{color::White}, IntToStr(shelf, 2), "  ", PadRight(ItemName(item), 22),
+                  IntToStr(PriceOn(fortress, shelf), 8));
+    }
+    if (ShopItemCount(fortress) == 0) Print(text::NothingListed);
+}
+
+void PutObjectOnSale(int fortress) {
+    if (!HasStoredObjects(fortress)) return;
+    if (ShopItemCount(fortress) == ShelfCount) return Print(text::ShopIsFull);
+    const auto slot = AskStoredObject(fortress, text::AskSell);
+    if (!slot) return;
+    const std::int32_t price = AskNumber(text::AskPrice);
+    if (price <= 0) return Print(text::BadPrice);
+
+    TFortressRecord& record = FortressTable[fortress];
+    int shelf = 1;
+    while (!record.ShopItems[shelf].empty()) ++shelf;
+    record.ShopItems[shelf] = ObjectTable[*slot];
+    record.ShopPrices[shelf] = price;
+    RemoveObject(*slot);
+}
+
+void RemoveFromShop(int fortress) {
+    if (ShopItemCount(fortress) == 0) return Print(text::NothingToRemove);
+    const auto shelf = AskShelf(fortress, text::AskRemove, QuitOn::Empty);
+    if (!shelf) return;
+    TFortressRecord& record = FortressTable[fortress];
+    if (record.ShopItems[*shelf].empty()) return Print(text::NothingThere);
+    if (!MoveIntoStoreroom(record.ShopItems[*shelf], fortress)) return;
+    record.ShopPrices[*shelf] = 0;
+    Print(text::Removed);
+}
+
+void BuyFromFortressShop(int fortress) {
+    if (ShopItemCount(fortress) == 0) return Print(text::NothingToBuy);
+    const auto shelf = AskShelf(fortress, text::AskBuy, QuitOn::EmptyOrQ);
+    if (!shelf) return;
+    TItem& item = FortressTable[fortress].ShopItems[*shelf];
+    if (item.empty()) return Print(text::NothingThereToBuy);
+
+    const int price = PriceOn(fortress, *shelf);
+    Print(text::Offer, ItemName(item), text::OfferPrice, price);
+    if (AskUpperLine(text::AskAccept) != "Y") return;
+    if (price > CurrentUser.Money) return Print(text::CannotAfford);
+    if (!GiveItem(CurrentUser, item)) return Print(text::PackIsFull);
+    PayIntoTreasury(fortress, price);
+    Print(text::Bought, ItemName(std::exchange(item, {})), text::BoughtEnd);
+}
