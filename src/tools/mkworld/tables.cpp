@@ -71,6 +71,7 @@ const Fields<Terrain> TerrainFields = {
     {"EnterCode", Into(&Terrain::EnterCode)},
     {"EVar", Into(&Terrain::EVar)},
     {"PicNum", Into(&Terrain::PicNum)},
+    {"MineSite", IntoFlags(terrain_flag::MineSite)},
     {"FortressSite", IntoFlags(terrain_flag::FortressSite)},
     {"LandingSite", IntoFlags(terrain_flag::LandingSite)},
     {"LevelOrigin", IntoFlags(terrain_flag::LevelOrigin)},
