@@ -1,0 +1,51 @@
+// The fortress menus, devices and texts of the bundled world.
+#include "play/fortress/building.h"
+#include "play/menu/menu.h"
+#include "tests/play/fortress/fortress_test.h"
+
+namespace {
+
+constexpr int GateMenu = 17;
+
+struct BundledFortressTest : PlayTest {
+    BundledFortressTest() : PlayTest(World::Bundled) { visitor.LogOnKeys = "Ada\rW"; }
+};
+
+void BuildSomewhere() {
+    Place site{1, 1, 1};
+    for (int cell = 0; !CanBuildFortress(site) && cell < MaxMapSize * MaxMapSize; ++cell) {
+        site = {1, 1 + cell % MaxMapSize, 1 + cell / MaxMapSize};
+    }
+    MoveTo(CurrentUser, site);
+    CurrentUser.Money = SetupRecord.BaseCost + 500;
+    BuildFortress();
+    CurrentFortress = 1;
+}
+
+TEST_F(BundledFortressTest, TheGateOffersNoneOfTheOwnersActions) {
+    Visit([] {
+        for (const TMenuKey& key : GameDef().ReadMenu(WorldData, GateMenu).Keys) {
+            EXPECT_THAT(key.Action.get(),
+                        testing::AnyOf(0, 1, testing::AllOf(testing::Ge(183), testing::Le(189)), 2062, 2063));
+        }
+    });
+}
+
+TEST_F(BundledFortressTest, ANewFortressIsSuppliedAndItsOwnerCanRunIt) {
+    const std::string keys = std::string("Ysalt keep\rYword\rY") + "EV " +  // build, enter, see the status
+                             "MD100\rCQ" + "PE50\r4\rUYHYF9\rAQ" +          // money and prices
+                             "SS1\rLP?\r1\r60\rWQ" + "WS?\rq\rQ" + "LY";    // storeroom, workshop, leave
+    const std::string seen = Visit(keys, [] {
+        BuildSomewhere();
+        EXPECT_TRUE(HasFortressSupply(1, false));
+        CurrentUser.ExpertMode = true;
+        RunMenu(GateMenu);
+        const TFortressRecord& keep = FortressTable[1];
+        EXPECT_EQ(keep.Treasury, 100);
+        EXPECT_EQ(keep.EnergyForSale, 50);
+        EXPECT_EQ(keep.ShopPrices[1], 60);
+    });
+    EXPECT_THAT(seen, Not(HasSubstr("<unworded")));
+}
+
+}  // namespace
