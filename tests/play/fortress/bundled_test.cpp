@@ -48,4 +48,25 @@ TEST_F(BundledFortressTest, ANewFortressIsSuppliedAndItsOwnerCanRunIt) {
     EXPECT_THAT(seen, Not(HasSubstr("<unworded")));
 }
 
+TEST_F(BundledFortressTest, GoodsChangeHandsAtTheOwnersPrices) {
+    const std::string keys = std::string("Ysalt keep\rYword\rY") + "EMD100\rQ" +  // build, fund
+                             "GU8\r" + "16\r20\r" + "45\r12\r" +
+                             "QLY" +                   // unload, offer six at 20, bid 5 with 12
+                             "G99\r" + "S99\r" + "Q";  // at the gate
+    Visit(keys, [] {
+        BuildSomewhere();
+        CurrentUser.ExpertMode = true;
+        CurrentUser.ProfileFigures[1] = 10;
+        RunMenu(GateMenu);
+        RunMenu(GateMenu);
+        const TFortressRecord& keep = FortressTable[1];
+        EXPECT_EQ(CurrentUser.ProfileFigures[1], 10 - 8 + 6 - 2);
+        EXPECT_EQ(CurrentUser.Money, 400 - 120 + 10);
+        EXPECT_EQ(keep.LinePool[1], 8 - 6 + 2);
+        EXPECT_EQ(keep.LineBudget[1], 0);
+        EXPECT_EQ(keep.LineTreasuryBudget[1], 2);
+        EXPECT_EQ(keep.Treasury, 100 - 12 + 120);
+    });
+}
+
 }  // namespace
