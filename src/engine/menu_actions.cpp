@@ -27,6 +27,11 @@
 #include "play/quests/newsletter.h"
 #include "play/quests/other_players.h"
 #include "play/quests/quest_board.h"
+#include "play/society/mail.h"
+#include "play/society/mail_composer.h"
+#include "play/society/news.h"
+#include "play/society/rankings.h"
+#include "play/society/teams.h"
 #include "script/hooks.h"
 
 namespace {
@@ -92,7 +97,15 @@ constexpr MenuAction Actions[] = {
     // PENDING(town): 102-104, 106-117, 119, 121, 122, 124, 132-135, 140-168, 207-215, 236
 
     // News, rankings, teams and mail.
-    // PENDING(society): 120, 125-130, 169, 170
+    {120, [](Menu) { ShowNews(CurrentUserNumber); }},
+    {125, Call<ShowLog>},
+    {126, [](Menu) { ShowRankings(true); }},
+    {127, Call<JoinTeam>},
+    {128, Call<QuitTeam>},
+    {129, Call<CreateTeam>},
+    {130, Call<ListTeams>},
+    {169, Call<ReadMail>},
+    {170, [](Menu) { WriteMail(); }},
 
     // Quests and people.
     {131, Call<DeliveryMission>},

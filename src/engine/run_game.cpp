@@ -19,6 +19,9 @@
 #include "gamedata/run_state.h"
 #include "platform/os/process.h"
 #include "play/maintenance/maintenance.h"
+#include "play/society/mail.h"
+#include "play/society/news.h"
+#include "play/society/rankings.h"
 #include "play/walk/log_on.h"
 #include "play/walk/map_walk.h"
 #include "script/hooks.h"
@@ -75,10 +78,8 @@ void RunDailyMaintenanceIfDue() {
 
 void PlayVisit() {
     UpdateGraphicsMode();
-    // PENDING(society): CheckNewMail();
-    if (AskYesNoDefaultYes(text::AskNews)) {
-        // PENDING(society): ShowNews(CurrentUserNumber);
-    }
+    CheckNewMail();
+    if (AskYesNoDefaultYes(text::AskNews)) ShowNews(CurrentUserNumber);
     NewLine();
     // While he plays he stands nowhere for the others.
     PlayerPositionTable[CurrentUserNumber] = {.Alive = CurrentUser.Alive};
@@ -117,5 +118,5 @@ void RunGame(const std::vector<std::string>& arguments) {
     if (AutoMaintenance) RunDailyMaintenanceIfDue();
     LogOn();
     if (Caller.MinutesAllowed > 0) PlayVisit();
-    // PENDING(society): WriteRankingFiles(PlainRankingFile, AnsiRankingFile);
+    WriteRankingFiles(PlainRankingFile, AnsiRankingFile);
 }

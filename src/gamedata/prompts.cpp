@@ -19,10 +19,6 @@ void PrintIfAny(TextId prompt) {
     if (prompt.Number != 0) Print(prompt);
 }
 
-void ErasePrompt() {
-    for (int column = WhereX(); column > 1; --column) WriteText("\b \b");
-}
-
 bool EchoAnswer(bool yes) {
     Print(yes ? text::Yes : text::No);
     ResetLineState();
@@ -46,6 +42,10 @@ char GetKey() {
 }
 
 char GetUpperKey() { return UpperChar(GetKey()); }
+
+void ErasePrompt() {
+    for (int column = WhereX(); column > 1; --column) WriteText("\b \b");
+}
 
 void WaitForKey() {
     Print(text::WaitForKey);

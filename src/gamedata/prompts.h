@@ -14,6 +14,9 @@
 char GetKey();
 char GetUpperKey();
 
+/// Rubs out the line back to its first column.
+void ErasePrompt();
+
 void WaitForKey();
 void NewLineWaitForKey();
 /// Keeps the current colour, and leaves two new lines.

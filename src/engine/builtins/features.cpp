@@ -1,4 +1,5 @@
 #include "engine/builtins/tables.h"
+#include "engine/game_features.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
 #include "play/fortress/device_page.h"
@@ -9,6 +10,8 @@
 #include "play/quests/event_scenes.h"
 #include "play/quests/quest_flags.h"
 #include "play/quests/trivia.h"
+#include "play/society/mail.h"
+#include "play/society/mail_composer.h"
 #include "play/walk/death.h"
 #include "play/walk/map_displays.h"
 #include "play/walk/scanner.h"
@@ -32,7 +35,7 @@ constexpr Builtin Table[] = {
     {172, Plain<VisitFortress>},
     {219, [](int fortress) { ShowFortressDevices(fortress, false); }},
     {173, [](std::uint16_t user) { MenuOtherUser = user; }},
-    // PENDING(quests): {161, RunGameFeature(ScriptAddress item, maybe nil; int feature; std::string text)},
+    {161, Plain<RunGameFeature>},
     {217, [](int n, TUserRecord& user, DeathReason reason,
              std::string text) { KillCharacter(n, user, reason, text); }},
     // PENDING(town): {157, Plain<CheckDebtCollector>},
@@ -42,9 +45,9 @@ constexpr Builtin Table[] = {
     {146, [](int left, int top, int, int, int x, int y) { DrawOverviewMap(left, top, x, y); }},
     {135, Plain<RunTerrainScanner>},
 
-    // PENDING(society): {106, [](std::string to, std::string subject) { WriteMail(to, subject); }},
-    // PENDING(society): {107, Plain<CheckNewMail>},
-    // PENDING(society): {108, Plain<ReadMail>},
+    {106, [](std::string to, std::string subject) { WriteMail(to, subject); }},
+    {107, Plain<CheckNewMail>},
+    {108, Plain<ReadMail>},
 
     {109, Plain<RunEventSection>},
     {178, [](int person) { TalkToPerson(person); }},

@@ -9,6 +9,7 @@
 #include "gamedata/run_state.h"
 #include "platform/os/files.h"
 #include "play/maintenance/steps.h"
+#include "play/society/rankings.h"
 #include "storage/reset_list.h"
 #include "storage/text_file.h"
 
@@ -57,7 +58,7 @@ std::string WinnerLines() {
 
 std::string FinalRankings() {
     constexpr std::string_view File = "TEMPRANK.TXT";
-    // PENDING(society): WriteRankingFiles(File, "");
+    WriteRankingFiles(File, "");
     std::string rankings = JoinLines(ReadLinesIfPresent(File));
     os::EraseFile(File);
     return rankings;

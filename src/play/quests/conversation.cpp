@@ -19,6 +19,7 @@ namespace {
 namespace text {
 constexpr TextId NoRoomForGift{343}, Given{344}, GivenEnd{345}, AlreadyHave{346}, AlreadyHaveEnd{347};
 constexpr TextRange TavernHeading{702, 704}, CallHeading{2543, 2545}, NobodyAnswers{2546, 2547};
+constexpr TextRange AskTavern{2541, 2542};
 constexpr TextId TavernEmpty{712}, WhichPerson{713};
 }  // namespace text
 
@@ -175,4 +176,11 @@ void ChooseTavernPersonAlt(int tavern) {
     if (people.empty()) return Print(text::NobodyAnswers);
     const ScopedLocation scene(DataSetInfo.TavernLocations[2]);
     ChooseAmong(people, text::CallHeading);
+}
+
+void ChooseOneToTen() {
+    constexpr int Taverns = 10;
+    Print(text::AskTavern);
+    const int tavern = AskNumber();
+    if (tavern >= 1 && tavern <= Taverns) ChooseTavernPersonAlt(tavern);
 }

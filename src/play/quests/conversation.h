@@ -8,3 +8,5 @@ bool TalkToPerson(int tag);
 void ChooseTavernPerson(int tavern);
 /// The same for a player who calls from afar.
 void ChooseTavernPersonAlt(int tavern);
+/// Asks which of the taverns 1 to 10 to call.
+void ChooseOneToTen();

@@ -8,4 +8,5 @@ void SetQuestFlag(int quest);
 /// The flags that the game sets by itself; the others are the data set's to give.
 namespace quest {
 constexpr int MissionItem = 1, QuestDoor = 5, SecondBoss = 6, FirstBoss = 7, Delivery = 14;
-}
+constexpr int Training = 4, Story = 10, History = 11, SpecialWeapons = 15;
+}  // namespace quest

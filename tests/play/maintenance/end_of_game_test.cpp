@@ -34,12 +34,9 @@ TEST_F(EndOfGame, AppendsTheWinnersAndLetsTheNextCallerStartAnew) {
     PutFile("WINNERS.ZAR", "earlier\r\n");
     WinTheParts(9, 5);
     Play("");
-    EXPECT_THAT(
-        FileText("WINNERS.ZAR"),
-        ContainsRegex(
-            R"(^earlier....\[2486.*2491\]Bartholomew .*\[2492\]6.*\[2492\]3.*\[2495\])"));  // PENDING(society):
-                                                                                            // expect [326]
-                                                                                            // after [2495]
+    EXPECT_THAT(FileText("WINNERS.ZAR"),
+                ContainsRegex(
+                    R"(^earlier....\[2486.*2491\]Bartholomew .*\[2492\]6.*\[2492\]3.*\[2495\]\[326\].*ADA)"));
     std::vector<std::string> left = os::FindFiles("");
     std::erase_if(left, [&](const std::string& name) { return std::ranges::count(dataSet, name) > 0; });
     EXPECT_THAT(

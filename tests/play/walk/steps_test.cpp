@@ -233,7 +233,7 @@ TEST_F(StepTest, ADangerousLevelIsCheckedOnceChargesRentAndSendsMonsters) {
 
 TEST_F(StepTest, AVisitInAFortressGoesOnOnlyOutsideIt) {
     Visit([] { MoveTo(CurrentUser, InsideFortress(1)), AddFortress(1, 1, {1, 9, 9}); });
-    EXPECT_THAT(Play("N Q"), AllOf(HasSubstr("[335][336][337]"), EndsWith("{interior}Quit")));
+    EXPECT_THAT(Play("N Q"), AllOf(HasSubstr("[335][336][337]"), HasSubstr("{interior}Quit[326]")));
     EXPECT_THAT(Play("N OYQY"), HasSubstr("[119]1,9,9"));
 }
 

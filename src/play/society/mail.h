@@ -1,0 +1,12 @@
+// The notice of new mail, and the reader.
+#pragma once
+
+#include "storage/message_base.h"
+
+/// A private message is only for the aliases of its sender and its addressee.
+bool IsMessageVisible(const TMessageHeader& message);
+
+void CheckNewMail();
+void ReadMail();
+/// Asks whether to read or to write.
+void ChooseMailAction();

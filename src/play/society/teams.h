@@ -1,0 +1,7 @@
+// Founding, joining, leaving and listing the teams.
+#pragma once
+
+void CreateTeam();
+void JoinTeam();
+void QuitTeam();
+void ListTeams();
