@@ -4,6 +4,7 @@
 #include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
 #include "gamedata/text_display.h"
+#include "play/fortress/directory.h"
 #include "play/laptop/code_table.h"
 #include "play/laptop/equipment_list.h"
 #include "play/laptop/navigation.h"
@@ -51,7 +52,7 @@ constexpr GameFeature Features[] = {
     {8, [](Request) { ShowRankings(true); }},
     {9, Call<ShowLog>},
     {10, [](Request request) { UseAnchorDevice(request.Text); }},
-    // PENDING(fortress): {11, Call<ShowFortressOverview>},
+    {11, Call<ShowFortressOverview>},
     {12, Call<AskChargeUseOption>},
     // PENDING(town): {13, [](Request request) { ShowStatistics(CurrentUser, request.Text); }},
     {14, [](Request) { DrawMapBox(PlayerPlace(), LocalMapSize); }},
@@ -63,7 +64,7 @@ constexpr GameFeature Features[] = {
     {20, Call<ShowCodeTable>},
     {21, [](Request) { ReadForQuest(WorldData.HistoryText, quest::History); }},
     {22, Call<TellQuestTenStory>},
-    // PENDING(fortress): {23, Call<ShowFortressDirectory>},
+    {23, Call<ShowFortressDirectory>},
     {24, Call<ChooseOneToTen>},
     {25, [](Request) { ReadForQuest(WorldData.SpweapText, quest::SpecialWeapons); }},
     {26, [](Request) { ShowGameStringRange(WorldData.WeapsmthText, false); }},
