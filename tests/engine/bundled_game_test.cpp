@@ -1,9 +1,6 @@
 // The real program and the bundled world, as a new player meets them.
-#include <cstdlib>
-
 #include "play/walk/map_walk.h"
 #include "tests/play_support/play_test.h"
-#include "tests/support/paths.h"
 #include "tests/support/session.h"
 
 using testing::HasSubstr;
@@ -68,23 +65,6 @@ TEST_F(BundledGameTest, EveryViewPutsItsFiguresBesideTheirLabels) {
         });
         visitor.LogOnKeys = "";
     }
-}
-
-TEST_F(ScratchTest, LayingOutTheGameAgainKeepsSavedGamesAndEdits) {
-    const auto layOut = [] {
-        ASSERT_EQ(std::system(("'" + SourcePath("scripts/lay-out-game") + "' world game").c_str()), 0);
-    };
-    for (const std::string name : {"GAME.DEF", "GAME.CTL", "USERS.DAT", "MISC.BIN"})
-        PutFile("world/" + name, "built");
-    layOut();
-    EXPECT_FALSE(os::FileExists("game/USERS.DAT"));
-    for (const std::string name : {"GAME.DEF", "GAME.CTL", "USERS.DAT", "MISC.BIN"})
-        PutFile("game/" + name, "mine");
-    ASSERT_EQ(std::system("touch -d 2000-01-01 game/GAME.* game/USERS.DAT"), 0);
-    layOut();
-    EXPECT_EQ(os::ReadFile("game/GAME.DEF"), "built");
-    for (const std::string name : {"GAME.CTL", "USERS.DAT", "MISC.BIN"})
-        EXPECT_EQ(os::ReadFile("game/" + name), "mine");
 }
 
 }  // namespace

@@ -6,4 +6,5 @@
 
 std::string SourcePath(std::string_view relative);
 std::string BuildPath(std::string_view relative);
+/// An absolute name stands for itself.
 std::string ProgramPath(std::string_view name);
