@@ -3,6 +3,7 @@
 
 #include "bench/benchmarks.h"
 #include "bench/full_world.h"
+#include "common/records/place.h"
 #include "storage/live_files.h"
 #include "tests/support/session.h"
 
@@ -86,9 +87,10 @@ Row MeasureStep() {
     }
     walker.Quit();
     const double ratio = Median(steps) / Median(echoes), slowest = Percentile(steps, 99);
-    return {"a step over a socket, key to next prompt",
-            Figure(Median(steps), 3, " ms = ") + Figure(ratio, 1, " echoes; 99%: ") + Figure(slowest, 2, " ms"),
-            "median 10 echoes; 99%: 5 ms", ratio <= 10 && slowest < 5};
+    return {
+        "a step over a socket, key to next prompt",
+        Figure(Median(steps), 3, " ms = ") + Figure(ratio, 1, " echoes; 99%: ") + Figure(slowest, 2, " ms"),
+        "median 10 echoes; 99%: 5 ms", ratio <= 10 && slowest < 5};
 }
 
 Row MeasureStepOnBusyBoard() {

@@ -52,7 +52,8 @@ class Supply {
 public:
     Supply(const TDeviceTable& devices, std::initializer_list<int> applications) {
         for (const TDeviceDef& device : devices) {
-            if (std::ranges::count(applications, device.Application) > 0) items_.push_back(device.NewItem());
+            if (std::ranges::count(applications, device.Application.get()) > 0)
+                items_.push_back(device.NewItem());
         }
     }
 

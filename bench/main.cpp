@@ -7,8 +7,8 @@
 namespace {
 
 void PrintRow(std::string_view what, std::string_view measured, std::string_view target) {
-    std::cout << "| " << PadRight(what, 49) << " | " << PadRight(measured, 38) << " | " << PadRight(target, 27)
-              << " |" << std::endl;
+    std::cout << "| " << PadRight(what, 49) << " | " << PadRight(measured, 38) << " | "
+              << PadRight(target, 27) << " |" << std::endl;
 }
 
 }  // namespace

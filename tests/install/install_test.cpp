@@ -17,8 +17,9 @@ using InstallTest = ScratchTest;
 TEST_F(InstallTest, MakesAGameThatRunsWhereverItIsMovedAndKeepsItsPlayers) {
     const std::string install = "cmake --install " + Quoted(BuildPath("")) + " --prefix ";
     ASSERT_TRUE(Succeeds(install + "first && mv first 'my door'"));
-    for (const std::string_view name :
-         Split("GAME PLAYWIN ZARPM.so CONTROLS.so WARDEN CUSTOM TUNER COMPILE PICLIB ARTLIB READER QUIZMAKE RESET", ' ')) {
+    for (const std::string_view name : Split("GAME PLAYWIN ZARPM.so CONTROLS.so WARDEN CUSTOM TUNER COMPILE "
+                                             "PICLIB ARTLIB READER QUIZMAKE RESET",
+                                             ' ')) {
         EXPECT_TRUE(os::FileExists("my door/" + std::string(name))) << name;
     }
     ASSERT_TRUE(Succeeds("cd 'my door' && echo NOAUTOMAINT >>GAME.CTL && ./GAME /M </dev/null >/dev/null"));
@@ -35,10 +36,8 @@ TEST_F(InstallTest, ANewerBuildReplacesOnlyWhatTheSysopLeftAlone) {
         ASSERT_TRUE(Succeeds(Quoted(SourcePath("scripts/lay-out-game")) + " world " + game));
     };
     const std::pair<std::string, std::string> editsAndResults[] = {
-        {"USERS.DAT", "new new new new mine "},
-        {"GAME.CTL", "mine new new new - "},
-        {"GAME.DEF", "new new mine old - "},
-        {"MISC.BIN", "new new old mine - "},
+        {"USERS.DAT", "new new new new mine "}, {"GAME.CTL", "mine new new new - "},
+        {"GAME.DEF", "new new mine old - "},    {"MISC.BIN", "new new old mine - "},
         {"game.ctl", "mine new new new - "},
     };
     for (const auto& [edited, expected] : editsAndResults) {
