@@ -18,15 +18,15 @@ void AddRival(int number, std::string_view name, const std::function<void(TUserR
 }
 
 /// Ada leads on every measure. Bob has half of three and a third of her quest points: 1833. Cy has an eighth
-/// of her level and half of her body: 625.
+/// of her level and half of her body: 625. Every character is worth 1000 more than he owns.
 void SetUpField() {
-    CurrentUser.Money = 1'000'000;
+    CurrentUser.Money = 999'000;
     CurrentUser.Level = 8;
     CurrentUser.Strength = CurrentUser.Dexterity = CurrentUser.Agility = 40;
     CurrentUser.MaxHitPoints = 100;
     CurrentUser.QuestFlags = 3;
-    AddRival(2, "CY YOUNG", [](auto& u) { u.Money = 1, u.Team = 10; });
-    AddRival(3, "BOB", [](auto& u) { u.Money = 500'000, u.Level = 4, u.QuestFlags = 1, u.Team = 10; });
+    AddRival(2, "CY YOUNG", [](auto& u) { u.Loan = 999, u.Team = 10; });
+    AddRival(3, "BOB", [](auto& u) { u.Money = 499'000, u.Level = 4, u.QuestFlags = 1, u.Team = 10; });
     AddRival(4, "SYSOP", [](auto& u) { u.Level = 99, u.Team = 2, u.OptionFlags = option::Unranked; });
     AddRival(5, "DEAD", [](auto& u) { u.Level = 99, u.Alive = false; });
     TeamTable[2] = {{{4}}, 1, "STAFF", "X"};
