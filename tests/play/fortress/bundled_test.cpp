@@ -1,11 +1,12 @@
 // The fortress menus, devices and texts of the bundled world.
 #include "play/fortress/building.h"
 #include "play/menu/menu.h"
+#include "script/hooks.h"
 #include "tests/play/fortress/fortress_test.h"
 
 namespace {
 
-constexpr int GateMenu = 17;
+constexpr int GateMenu = 17, HolostoreAction = 2064;
 
 struct BundledFortressTest : PlayTest {
     BundledFortressTest() : PlayTest(World::Bundled) { visitor.LogOnKeys = "Ada\rW"; }
@@ -25,8 +26,9 @@ void BuildSomewhere() {
 TEST_F(BundledFortressTest, TheGateOffersNoneOfTheOwnersActions) {
     Visit([] {
         for (const TMenuKey& key : GameDef().ReadMenu(WorldData, GateMenu).Keys) {
-            EXPECT_THAT(key.Action.get(),
-                        testing::AnyOf(0, 1, testing::AllOf(testing::Ge(183), testing::Le(189)), 2062, 2063));
+            EXPECT_THAT(
+                key.Action.get(),
+                testing::AnyOf(0, 1, testing::AllOf(testing::Ge(183), testing::Le(189)), 2062, 2063, 2064));
         }
     });
 }
@@ -44,6 +46,12 @@ TEST_F(BundledFortressTest, ANewFortressIsSuppliedAndItsOwnerCanRunIt) {
         EXPECT_EQ(keep.Treasury, 100);
         EXPECT_EQ(keep.EnergyForSale, 50);
         EXPECT_EQ(keep.ShopPrices[1], 60);
+
+        HookMenuCallback(HolostoreAction);
+        EXPECT_THAT(Seen(), Not(HasSubstr("Salt Keep at")));
+        FortressTable[1].Storage[4] = NewItem(FindObjectByName("Relay Pad"));
+        HookMenuCallback(HolostoreAction);
+        EXPECT_THAT(Seen(), testing::ContainsRegex("60 +Salt Keep at 1,"));
     });
     EXPECT_THAT(seen, Not(HasSubstr("<unworded")));
 }

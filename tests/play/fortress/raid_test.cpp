@@ -2,6 +2,7 @@
 
 #include "play/fortress/building.h"
 #include "play/menu/menu.h"
+#include "play/society/news.h"
 #include "play/walk/fortress_guns.h"
 #include "tests/play/fortress/fortress_test.h"
 
@@ -59,7 +60,8 @@ TEST_F(RaidTest, AFortressIsBuiltStockedPaidAndLost) {
     EXPECT_EQ(PlaceOf(StoredUser(1)), KeepSquare);
     EXPECT_EQ(PlaceOf(StoredWorld().Positions[1]), KeepSquare);
 
-    EXPECT_THAT(FileText("PNEWS.1"),
+    visitor.Name = "ADA LOVELACE";
+    EXPECT_THAT(Visit("  ", [] { ShowNews(1); }),
                 ContainsRegex("2814.Bram Stone.2815.30.*2839.Bram Stone.*2640.*2635.Bram Stone.2636"));
 }
 
