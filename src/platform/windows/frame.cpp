@@ -155,12 +155,12 @@ Frame::~Frame() = default;
 
 void Frame::Show(int width, int height) {
     height += window_->ClientTop();
+    window_->size(width, height);  // first, for it also fixes the size
     if (window_->FrameKind == Kind::Panel) {
         window_->size_range(SmallestPanel, SmallestPanel);
     } else {
         window_->size_range(width, height, width, height);
     }
-    window_->size(width, height);
     if (!window_->shown()) window_->show();
 }
 

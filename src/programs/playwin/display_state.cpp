@@ -12,8 +12,8 @@ MapCell ScanCell(const TScanRecord& scan, int column, int row) {
 }
 
 void DisplayState::Take(const TScanRecord& scan, const THostInfoRecord& host) {
-    Scan = scan;
-    Host = host;
+    ScanCopy = scan;
+    HostCopy = host;
     const auto addToAutomap = [&](int column, int row) {
         if (scan.MapLevel != AutomapLevel) return;
         Automap.Set(scan.X + column - ScanCentre, scan.Y + row - ScanCentre, ScanCell(scan, column, row));

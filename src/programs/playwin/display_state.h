@@ -47,8 +47,8 @@ struct DisplayState {
     TBitmapCache Bitmaps;
     windows::Font PanelFont;  // never changes, so it needs no lock
 
-    TScanRecord Scan;
-    THostInfoRecord Host;
+    TScanRecord ScanCopy;
+    THostInfoRecord HostCopy;
     CellGrid LastScan{ScanSize};
     CellGrid Automap{AutomapSize};
     bool ResizeBigPictures = false;

@@ -80,7 +80,7 @@ void MainWindow::AddActionBar() {
 }
 
 void MainWindow::Serve() {
-    if (console_->Paint()) frame_.Draw(console_->Picture(), 0, StripHeight);
+    if (console_->PaintConsole()) frame_.Draw(console_->Picture(), 0, StripHeight);
     windows::PumpMessages();
 }
 
@@ -169,7 +169,7 @@ void MainWindow::OnResize() {
     frame_.Draw(PaintStripFrames(width), 0, 0);
     const StripLayout places = ComputeStripLayout(width);
     for (std::size_t i = 0; i < strip_.size(); ++i) strip_[i].SetPlace(places[i]);
-    console_->Paint();
+    console_->PaintConsole();
     frame_.Draw(console_->Picture(), 0, StripHeight);
 }
 

@@ -98,7 +98,7 @@ void TextConsole::SetFont(windows::Font font) {
     painted_.fill(std::nullopt);
 }
 
-bool TextConsole::Paint() {
+bool TextConsole::PaintConsole() {
     bool changed = false;
     auto painted = painted_.begin();
     for (int y = 1; y <= ConsoleRows; ++y) {

@@ -51,7 +51,7 @@ public:
 
     void SetFont(windows::Font font);
     /// Brings the picture up to date, and tells whether it changed.
-    bool Paint();
+    bool PaintConsole();
     const windows::Surface& Picture() const { return picture_; }
 
 private:

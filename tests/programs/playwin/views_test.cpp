@@ -108,9 +108,9 @@ TEST_F(Views, TheMapShowsTilesVariantsFortressesAndIcons) {
         {0, 0, 0, {0, 0, 0, 0}},
     };
     for (const auto& test : cases) {
-        state.Scan.Pictures[4][3] = test.Picture;
-        state.Scan.CellFlags[4][3] = test.CellFlags;
-        state.Scan.Flags = test.ScanFlags;
+        state.ScanCopy.Pictures[4][3] = test.Picture;
+        state.ScanCopy.CellFlags[4][3] = test.CellFlags;
+        state.ScanCopy.Flags = test.ScanFlags;
         EXPECT_THAT(test.Colors, testing::ElementsAre(ColorAt(*map, 65, 5), ColorAt(*map, 65, 35),
                                                       ColorAt(*map, 82, 35), ColorAt(*map, 99, 20)));
         EXPECT_EQ(ColorAt(*map, 116, 36), 20);
@@ -120,25 +120,25 @@ TEST_F(Views, TheMapShowsTilesVariantsFortressesAndIcons) {
 TEST_F(Views, ABigPictureCoversTheMapForAWhile) {
     const auto map = Open(ViewKind::Map);
     const windows::Surface before = map->Picture();
-    state.Scan.LocationName = "NOWHERE";
+    state.ScanCopy.LocationName = "NOWHERE";
     map->Update();
     EXPECT_EQ(map->Picture(), before);
-    state.Scan.LocationName = "BANK";
+    state.ScanCopy.LocationName = "BANK";
     EXPECT_EQ(ColorAt(*map, 100, 50), 30);
     EXPECT_EQ(ColorAt(*map, 99, 50), color::LightGray);
     state.ResizeBigPictures = true;
     EXPECT_EQ(ColorAt(*map, 300, 200), 30);
-    state.Scan.LocationName = "";
+    state.ScanCopy.LocationName = "";
     map->Update();
     EXPECT_EQ(map->Picture(), before);
 }
 
 TEST_F(Views, AnItemListScrollsOnlyWhenItMust) {
-    std::ranges::fill(state.Scan.Items.PictureHigh, 0xFF);
-    std::ranges::fill(state.Scan.Items.PictureLow, 0xFF);
-    state.Scan.Flags = scan_flag::Built;
-    state.Scan.Items.PictureHigh[20] = 0;
-    state.Scan.Items.PictureLow[20] = 5;
+    std::ranges::fill(state.ScanCopy.Items.PictureHigh, 0xFF);
+    std::ranges::fill(state.ScanCopy.Items.PictureLow, 0xFF);
+    state.ScanCopy.Flags = scan_flag::Built;
+    state.ScanCopy.Items.PictureHigh[20] = 0;
+    state.ScanCopy.Items.PictureLow[20] = 5;
     const auto list = Open(ViewKind::Equipment);
     EXPECT_TRUE(list->Vertical.Place.IsEmpty());
     EXPECT_EQ(ColorAt(*list, 0, 34), 28);
@@ -185,11 +185,11 @@ TEST_F(Views, TheAutomapGathersLevelOneAndKeepsThePlayerInSight) {
 }
 
 TEST_F(Views, TheStatusPageWordsAndColoursItsFigures) {
-    state.Scan.Distance = 61;
-    state.Scan.HitPoints = 33;
-    state.Host.MaxHitPoints = 100;
-    state.Scan.HungerLevel = 3;
-    state.Scan.DangerModifierState = 7;
+    state.ScanCopy.Distance = 61;
+    state.ScanCopy.HitPoints = 33;
+    state.HostCopy.MaxHitPoints = 100;
+    state.ScanCopy.HungerLevel = 3;
+    state.ScanCopy.DangerModifierState = 7;
     const auto page = TextPage(state, ViewKind::Status);
     EXPECT_EQ(page[2].Value, "61/3");
     EXPECT_EQ(page[5], (PageLine{"Health: ", "33/100", color::Yellow}));

@@ -54,8 +54,8 @@ private:
 
     /// While he stands still, the user may scroll where he likes.
     void FollowPlayer() {
-        const std::pair<int, int> square{state_.Scan.X, state_.Scan.Y};
-        if (state_.Scan.MapLevel != AutomapLevel || std::exchange(followed_, square) == square) return;
+        const std::pair<int, int> square{state_.ScanCopy.X, state_.ScanCopy.Y};
+        if (state_.ScanCopy.MapLevel != AutomapLevel || std::exchange(followed_, square) == square) return;
         BringIntoSight(Horizontal, square.first, columns_);
         BringIntoSight(Vertical, square.second, rows_);
     }

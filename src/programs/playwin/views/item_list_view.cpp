@@ -31,8 +31,8 @@ public:
     void Update() override {
         for (int i = 0; i < std::ssize(rows_); ++i) {
             const int slot = firstSlot_ + Vertical.Position + i;
-            const Row row = state_.Scan.Flags & scan_flag::Built
-                                ? Row{slot, state_.Scan.Items.Picture(slot), Label(slot)}
+            const Row row = state_.ScanCopy.Flags & scan_flag::Built
+                                ? Row{slot, state_.ScanCopy.Items.Picture(slot), Label(slot)}
                                 : Row{slot};
             if (std::exchange(rows_[i], row) != row) DrawRow(i * RowHeight, row);
         }
@@ -55,7 +55,7 @@ private:
 
     /// The name gives way to the count.
     std::string Label(int slot) const {
-        const TItemLists& items = state_.Scan.Items;
+        const TItemLists& items = state_.ScanCopy.Items;
         std::string name = UnpackItemName(items, slot);
         const std::string count =
             items.Count(slot) == TItemLists::None ? "" : "/" + IntToStr(items.Count(slot));

@@ -24,7 +24,7 @@ public:
     using TPanelView::TPanelView;
 
     void Update() override {
-        if (!state_.Scan.LocationName.empty()) return DrawBigPicture();
+        if (!state_.ScanCopy.LocationName.empty()) return DrawBigPicture();
         bigPicture_.reset();
         for (int column = 1; column <= Places; ++column) {
             for (int row = 1; row <= Places; ++row) DrawTile(column, row);
@@ -55,9 +55,9 @@ private:
     void Put(std::string_view name, Rect place) { map_.Copy(state_.Bitmaps.GetCachedBitmap(name), place); }
 
     void DrawTile(int column, int row) {
-        const MapCell cell = ScanCell(state_.Scan, column + ScanOffset, row + ScanOffset);
+        const MapCell cell = ScanCell(state_.ScanCopy, column + ScanOffset, row + ScanOffset);
         const bool fortress = cell.Flags & cell_flag::Fortress;
-        const DrawnTile tile{cell, fortress && (state_.Scan.Flags & scan_flag::SmallFortress)};
+        const DrawnTile tile{cell, fortress && (state_.ScanCopy.Flags & scan_flag::SmallFortress)};
         if (std::exchange(tiles_[column][row], tile) == tile) return;
 
         const Rect area = TileOf(column, row);
@@ -72,7 +72,7 @@ private:
     }
 
     void DrawBigPicture() {
-        const std::pair wanted{state_.Scan.LocationName.str(), state_.ResizeBigPictures};
+        const std::pair wanted{state_.ScanCopy.LocationName.str(), state_.ResizeBigPictures};
         if (std::exchange(bigPicture_, wanted) == wanted) return;
         const Surface& big = state_.Bitmaps.GetCachedBitmap(wanted.first);
         if (big.Bounds().IsEmpty()) return;

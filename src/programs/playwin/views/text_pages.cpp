@@ -87,8 +87,8 @@ std::vector<PageLine> DebugPage(const TBitmapCache& bitmaps) {
 }  // namespace
 
 std::vector<PageLine> TextPage(const DisplayState& state, ViewKind kind) {
-    if (kind == ViewKind::Status) return StatusPage(state.Scan, state.Host);
-    return kind == ViewKind::HostInfo ? HostPage(state.Host) : DebugPage(state.Bitmaps);
+    if (kind == ViewKind::Status) return StatusPage(state.ScanCopy, state.HostCopy);
+    return kind == ViewKind::HostInfo ? HostPage(state.HostCopy) : DebugPage(state.Bitmaps);
 }
 
 Condition ConditionOf(int value, int maximum) {
