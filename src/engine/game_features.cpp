@@ -16,6 +16,7 @@
 #include "play/society/news.h"
 #include "play/society/notebook.h"
 #include "play/society/rankings.h"
+#include "play/town/statistics.h"
 #include "play/walk/map_displays.h"
 #include "play/walk/scanner.h"
 
@@ -54,7 +55,7 @@ constexpr GameFeature Features[] = {
     {10, [](Request request) { UseAnchorDevice(request.Text); }},
     {11, Call<ShowFortressOverview>},
     {12, Call<AskChargeUseOption>},
-    // PENDING(town): {13, [](Request request) { ShowStatistics(CurrentUser, request.Text); }},
+    {13, [](Request request) { ShowStatistics(CurrentUser, request.Text); }},
     {14, [](Request) { DrawMapBox(PlayerPlace(), LocalMapSize); }},
     {15, [](Request request) { RunTerrainScanner(request.Item()); }},
     {16, [](Request) { ShowGameStringRange(WorldData.TroyinfoText, false); }},

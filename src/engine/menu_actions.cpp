@@ -33,6 +33,14 @@
 #include "play/society/rankings.h"
 #include "play/society/teams.h"
 #include "script/hooks.h"
+#include "play/town/bank.h"
+#include "play/town/clone_bank.h"
+#include "play/town/pack.h"
+#include "play/town/preferences.h"
+#include "play/town/store.h"
+#include "play/town/store_counters.h"
+#include "play/town/store_stock.h"
+#include "play/town/weapons_center.h"
 
 namespace {
 
@@ -94,7 +102,51 @@ constexpr MenuAction Actions[] = {
 
     // Inventory, accounts, stores, weapons center, clones and preferences.
     {101, Call<SwapWeapons>},
-    // PENDING(town): 102-104, 106-117, 119, 121, 122, 124, 132-135, 140-168, 207-215, 236
+    {102, Call<PackInventory>},
+    {103, Call<SortInventory>},
+    {104, Call<SwapInventorySlots>},
+    {106, Call<ShowItemPicture>},
+    {{107, 112}, [](Menu menu) { EquipItem(static_cast<EquipmentKind>(menu.Action - 107)); }},
+    {113, [](Menu) { AccountMenu(Account::Bank); }},
+    {114, [](Menu) { AccountMenu(Account::Game); }},
+    {119, [](Menu) { AccountMenu(Account::Rent); }},
+    {115, Call<TakeLoan>},
+    {116, Call<RepayLoan>},
+    {117, Call<ShowFinancialStatement>},
+    {121, Call<ToggleUserOption>},
+    {122, Call<PreferencesMenu>},
+    {124, Call<ChooseCombatMode>},
+    {132, [](Menu menu) { ShowStoreStock(menu.Store); }},
+    {133, [](Menu menu) { BuyFromStore(menu.Store); }},
+    {134, [](Menu menu) { ViewStoreItemPicture(menu.Store, true); }},
+    {135, [](Menu menu) { SellToStore(menu.Record.SellPercent); }},
+    {140, Call<BuyAmmunition>},
+    {141, Call<BuyClone>},
+    {142, Call<ShowClone>},
+    {143, Call<SwapWithClone>},
+    {144, Call<CancelClone>},
+    {{145, 150}, [](Menu menu) { BuyWeaponUpgrade(menu.Action - 144); }},
+    {{151, 156}, [](Menu menu) { BuyUpgradeTierB(menu.Action - 150); }},
+    {157, Call<BuyUpgrade256>},
+    {158, Call<BuyUpgrade64>},
+    {159, Call<BuyUpgrade128>},
+    {160, Call<BuyUpgradeFlagsS>},
+    {161, Call<BuyUpgrade512>},
+    {162, Call<BuyUpgradeFlagL>},
+    {163, Call<RaiseUpgradeLevel>},
+    {164, Call<BuySpecialWeapon>},
+    {165, Call<ServiceType12Item>},
+    {{166, 168}, [](Menu menu) { UpgradeArmour(static_cast<Attribute>(menu.Action - 166)); }},
+    {207, AtFortress<BuyForFortress, 5>},
+    {208, AtFortress<BuyForFortress, 8>},
+    {209, AtFortress<BuyForFortress, 7>},
+    {210, AtFortress<BuyForFortress, 9>},
+    {211, AtFortress<BuyForFortress, 6>},
+    {212, AtFortress<BuyForFortress, 15>},
+    {213, AtFortress<BuyForFortress, 26>},
+    {214, AtFortress<BuyForFortress, 27>},
+    {215, AtFortress<BuyForFortress, 33>},
+    {236, AtFortress<BuyForFortress, 35>},
 
     // News, rankings, teams and mail.
     {120, [](Menu) { ShowNews(CurrentUserNumber); }},

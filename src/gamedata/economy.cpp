@@ -71,6 +71,12 @@ void ShowPriceSurcharge() {
     if (taxed || discounted) Print(text::SurchargeClosing);
 }
 
+bool SpendMoney(std::int64_t price) {
+    if (CurrentUser.Money < price) return false;
+    CurrentUser.Money -= std::max<std::int64_t>(price, 0);
+    return true;
+}
+
 std::int64_t FortressValue(int fortress) {
     if (!FortressTable.Has(fortress)) return 0;
     const TFortressRecord& record = FortressTable[fortress];
@@ -82,14 +88,26 @@ std::int64_t FortressValue(int fortress) {
     return Round(value);
 }
 
-std::int64_t NetWorth(int userNumber, const TUserRecord& user) {
-    Real worth = Real(user.Money) + user.BankAccount + user.GameAccount + WorthOfAnyCharacter - user.Loan;
-    worth += ValueOf(user.Inventory) + ValueOf(user.Equipment);
+std::int64_t FundsOf(const TUserRecord& user) {
+    return Round(Real(user.Money) + user.BankAccount + user.GameAccount);
+}
+
+std::int64_t ValueOfPossessions(const TUserRecord& user) {
+    return Round(ValueOf(user.Inventory) + ValueOf(user.Equipment));
+}
+
+std::int64_t ValueOfFortresses(int owner) {
+    Real value = 0;
     for (int fortress = 1; fortress <= MaxFortresses; ++fortress) {
         const TFortressRecord& record = FortressTable[fortress];
-        if (record.Active && record.Owner == userNumber) worth += FortressValue(fortress);
+        if (record.Active && record.Owner == owner) value += FortressValue(fortress);
     }
-    return std::max<std::int64_t>(Round(worth), 0);
+    return Round(value);
+}
+
+std::int64_t NetWorth(int userNumber, const TUserRecord& user) {
+    const Real assets = Real(FundsOf(user)) + ValueOfPossessions(user) + ValueOfFortresses(userNumber);
+    return std::max<std::int64_t>(Round(assets + WorthOfAnyCharacter - user.Loan), 0);
 }
 
 int QuestFlagScore(const TUserRecord& user) {

@@ -19,8 +19,15 @@ std::int64_t AdjustedPrice(std::int64_t amount);
 void RecordSale(std::int64_t amount);
 /// Tells of the tax and the discount, if there are any.
 void ShowPriceSurcharge();
+/// Takes the price from the player's cash; false, and nothing is taken, when he has too little.
+bool SpendMoney(std::int64_t price);
 
 std::int64_t FortressValue(int fortress);
+/// Cash, the bank account and the game account.
+std::int64_t FundsOf(const TUserRecord& user);
+/// Of what he carries and wears.
+std::int64_t ValueOfPossessions(const TUserRecord& user);
+std::int64_t ValueOfFortresses(int owner);
 /// Money, accounts, possessions and fortresses, less the loan; never below 0.
 std::int64_t NetWorth(int userNumber, const TUserRecord& user);
 /// The points for quests done and for parts of the Puritron.

@@ -111,6 +111,8 @@ std::string AskUpperLine(TextId prompt) {
 
 std::int32_t AskNumber(TextId prompt) { return StrToLong(AskUpperLine(prompt)); }
 
+std::int64_t AskAmount(TextId prompt) { return ParseInteger(Trim(AskUpperLine(prompt))).value_or(0); }
+
 std::optional<int> AskSlot(const SlotPrompt& prompt) {
     for (;;) {
         if (prompt.NewLineFirst) NewLine();

@@ -40,6 +40,8 @@ bool ConfirmKey(TextId yes, TextId no);
 std::string AskUpperLine(TextId prompt = {});
 /// What is not a number reads as 0.
 std::int32_t AskNumber(TextId prompt = {});
+/// The same for money, which has 64 bits.
+std::int64_t AskAmount(TextId prompt = {});
 
 enum class QuitOn { EmptyOrQ, Empty, Q };
 

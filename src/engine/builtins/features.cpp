@@ -12,6 +12,7 @@
 #include "play/quests/trivia.h"
 #include "play/society/mail.h"
 #include "play/society/mail_composer.h"
+#include "play/town/debt_collector.h"
 #include "play/walk/death.h"
 #include "play/walk/map_displays.h"
 #include "play/walk/scanner.h"
@@ -38,7 +39,7 @@ constexpr Builtin Table[] = {
     {161, Plain<RunGameFeature>},
     {217, [](int n, TUserRecord& user, DeathReason reason,
              std::string text) { KillCharacter(n, user, reason, text); }},
-    // PENDING(town): {157, Plain<CheckDebtCollector>},
+    {157, Plain<CheckDebtCollector>},
 
     {110, Plain<ShowLocatorMap>},
     {111, Plain<DrawMapBox>},

@@ -19,6 +19,7 @@
 #include "play/combat/narration.h"
 #include "play/combat/status.h"
 #include "play/menu/menu.h"
+#include "play/town/statistics.h"
 #include "script/hooks.h"
 
 namespace {
@@ -149,7 +150,7 @@ private:
         if (Worn(equipment::Laptop).empty()) return Refuse(text::NoLaptop);
         if (!Worn(equipment::Laptop).Var3.Has(laptop_feature::CombatOdds)) return Refuse(text::NoScanProgram);
         if (GetsAChance()) {
-            // PENDING(town): ShowStatistics(opponent_.User, "");
+            ShowStatistics(opponent_.User, "");
             NewLineWaitForKey();
         } else {
             Print(text::ScanFailed);

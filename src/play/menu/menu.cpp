@@ -13,6 +13,7 @@
 #include "play/menu/fortress_gate.h"
 #include "play/menu/menu_prompt.h"
 #include "play/quests/quest_flags.h"
+#include "play/town/store_stock.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void Introduce(const TMenuRecord& record) {
 
 void PrepareRound(RunningMenu& menu) {
     if (menu.Store != NoStore && menu.Store != CurrentStoreNumber) {
-        // PENDING(town): BuildStoreStock(menu.Store);
+        BuildStoreStock(menu.Store);
     }
     CurrentBuyPrompt = menu.Record.BuyPromptText;
     if (menu.Record.HasFlag(menu_flag::TroyQuest) && !CurrentUser.MissionItemHandedIn) {

@@ -17,6 +17,7 @@
 #include "play/quests/conversation.h"
 #include "play/quests/equipment_advice.h"
 #include "play/quests/quest_flags.h"
+#include "play/town/debt_collector.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void EnterSpecialLocation(int pylonType) {
     const ScopedMusic music(pylon.PylonMusic);
 
     if (!HasKey(pylon.KeyDevice, pylon.PylonFlags & pylon_flag::KeyMunch)) return Print(pylon.NoKeyText);
-    // PENDING(town): if (pylon.PylonFlags & pylon_flag::RentCheck && !CheckDebtCollector()) return;
+    if (pylon.PylonFlags & pylon_flag::RentCheck && !CheckDebtCollector()) return;
     Print(pylon.IntroText);
 
     const TDoorCode* door = nullptr;

@@ -15,6 +15,7 @@
 #include "gamedata/players.h"
 #include "gamedata/prompts.h"
 #include "gamedata/run_state.h"
+#include "play/town/clone_bank.h"
 #include "script/hooks.h"
 #include "storage/game_lock.h"
 
@@ -114,14 +115,7 @@ void Reincarnate() {
 }
 
 void RestoreClone() {
-    const TCloneRecord clone = LoadClone(CurrentUserNumber);
-    CurrentUser.Alias = clone.Alias;
-    CurrentUser.MaxHitPoints = clone.HitPoints;
-    CurrentUser.Strength = clone.Strength;
-    CurrentUser.Dexterity = clone.Dexterity;
-    CurrentUser.Agility = clone.Agility;
-    CurrentUser.Level = clone.Level;
-    CurrentUser.Experience = clone.Experience;
+    LoadCloneInto(LoadClone(CurrentUserNumber), CurrentUser);
     RetireClone(CurrentUserNumber);
     Print(text::CloneRestored);
     ReturnToLife(text::LogCloned);

@@ -1,0 +1,11 @@
+// The player's housekeeping: putting his inventory in order, and putting equipment on and off.
+#pragma once
+
+void PackInventory();
+void SortInventory();
+void SwapInventorySlots();
+void ShowItemPicture();
+
+/// In the order of their menu actions, which is not that of the equipment slots.
+enum class EquipmentKind { CloseWeapon, RangedWeapon, Armour, MedicalLining, Laptop, AuxWeapon };
+void EquipItem(EquipmentKind kind);
