@@ -32,7 +32,6 @@
 #include "play/society/news.h"
 #include "play/society/rankings.h"
 #include "play/society/teams.h"
-#include "script/hooks.h"
 #include "play/town/bank.h"
 #include "play/town/clone_bank.h"
 #include "play/town/pack.h"
@@ -41,6 +40,7 @@
 #include "play/town/store_counters.h"
 #include "play/town/store_stock.h"
 #include "play/town/weapons_center.h"
+#include "script/hooks.h"
 
 namespace {
 

@@ -22,7 +22,8 @@ TEST_F(BankTest, SavingsKeepTheirSixtyFourBits) {
 }
 
 TEST_F(BankTest, RefusesAmountsThatWillNotDo) {
-    for (const std::string keys : {"D-5", "D0", "Dall", "D1001", "D648", "D99999999999999999999", "W-5", "W2147483001"}) {
+    for (const std::string keys :
+         {"D-5", "D0", "Dall", "D1001", "D648", "D99999999999999999999", "W-5", "W2147483001"}) {
         SCOPED_TRACE(keys);
         Visit(keys + "\r", [] {
             CurrentUser.GameAccount = 2'147'483'000;

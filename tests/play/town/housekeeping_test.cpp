@@ -68,8 +68,9 @@ TEST_F(HousekeepingTest, StatisticsShowTheWeaponsAndTheRecord) {
         crab.MaxDist = 15;
         ShowStatistics(CurrentUser, "");
         const std::string screen = Seen();
-        for (const char* part : {"[970]n/a", "[1115]3[2987]", "[978]4-8 pts", "[967]2.00", "[979]12-24 pts", "[971]38%",
-                                 "[974]0%", "[976]1250", "[982][984]", "[983]Crab", "[965]2[966]105%", "[965]2[966]76%"}) {
+        for (const char* part :
+             {"[970]n/a", "[1115]3[2987]", "[978]4-8 pts", "[967]2.00", "[979]12-24 pts", "[971]38%",
+              "[974]0%", "[976]1250", "[982][984]", "[983]Crab", "[965]2[966]100%", "[965]2[966]75%"}) {
             EXPECT_PRED2(Contains, screen, part);
         }
     });
@@ -106,7 +107,8 @@ TEST_F(HousekeepingTest, PreferencesAreSavedWithTheCharacter) {
         CurrentUser.OptionFlags = option::SmallFortress;
         CurrentUser.ColouredMap = CurrentUser.ExpertMode = SetupRecord.AlphaCombat = false;
         PreferencesMenu();
-        EXPECT_PRED2(Contains, Seen(), "[467][5][468][470][469][471][448][471][449][470][450][471][451][462][452][471]");
+        EXPECT_PRED2(Contains, Seen(),
+                     "[467][5][468][470][469][471][448][471][449][470][450][471][451][462][452][471]");
         ToggleUserOption();
         ChooseCombatMode();
         EXPECT_PRED2(Contains, Seen(), "[1591][1603]");

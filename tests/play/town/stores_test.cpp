@@ -20,7 +20,8 @@ TEST_F(StoresTest, ChargesTheTownsPriceWithTaxAndOnlyForAConfirmedChoice) {
         BuildStoreStock(1);
         BuyFromStore(1);
         const std::string screen = Seen();
-        EXPECT_PRED2(Contains, screen, " 3 PISTOL                      137   5-10 Slugs\r\n");  // 125, and 12.5 tax rounds down
+        EXPECT_PRED2(Contains, screen,
+                     " 3 PISTOL                      137   5-10 Slugs\r\n");  // 125, and 12.5 tax rounds down
         for (const char* text : {"[100]", "[99]", "[97]"}) EXPECT_PRED2(Contains, screen, text);
         EXPECT_EQ(CurrentUser.Money, 63);
         EXPECT_EQ(GameRecord.TaxCollected, 10);
@@ -45,7 +46,8 @@ TEST_F(StoresTest, ALongListTakesTwoColumnsAndStopsThere) {
         BuildStoreStock(2);
         ShowStoreStock(2);
         const std::string screen = Seen();
-        EXPECT_PRED2(Contains, screen, "18 GADGET 18                   100  36 GADGET 36                   100\r\n");
+        EXPECT_PRED2(Contains, screen,
+                     "18 GADGET 18                   100  36 GADGET 36                   100\r\n");
         EXPECT_FALSE(Contains(screen, "GADGET 37"));
     });
 }
@@ -68,7 +70,8 @@ TEST_F(StoresTest, NoQuantityOfRoundsWrapsToABargain) {
         pack.Var2 = 9990;
         BuyAmmunition();
         const std::string screen = Seen();
-        for (const char* text : {"[922]", "[925]9[926]", "42949673\r\n[927]", "517\r\n[927]", "10\r\n[929]"}) {
+        for (const char* text :
+             {"[922]", "[925]9[926]", "42949673\r\n[927]", "517\r\n[927]", "10\r\n[929]"}) {
             EXPECT_PRED2(Contains, screen, text);
         }
         EXPECT_EQ(pack.Var2, 9999);

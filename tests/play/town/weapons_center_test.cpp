@@ -97,7 +97,8 @@ TEST_F(WeaponsCenterTest, SellsTheSpecialWeaponAndTunesAScanner) {
         ServiceType12Item();
         ServiceType12Item();
         const std::string screen = Seen();
-        for (const char* text : {"[3037]", "[3038]", "[3044]", "[3045]"}) EXPECT_PRED2(Contains, screen, text);
+        for (const char* text : {"[3037]", "[3038]", "[3044]", "[3045]"})
+            EXPECT_PRED2(Contains, screen, text);
         EXPECT_EQ(CurrentUser.Inventory[18].Var1, 1);
         EXPECT_EQ(CurrentUser.Money, 800);
     });
