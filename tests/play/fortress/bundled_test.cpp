@@ -36,7 +36,8 @@ TEST_F(BundledFortressTest, TheGateOffersNoneOfTheOwnersActions) {
 TEST_F(BundledFortressTest, ANewFortressIsSuppliedAndItsOwnerCanRunIt) {
     const std::string keys = std::string("Ysalt keep\rYword\rY") + "EV " +  // build, enter, see the status
                              "MD100\rCQ" + "PE50\r4\rUYHYF9\rAQ" +          // money and prices
-                             "SS1\rLP?\r1\r60\rWQ" + "WS?\rq\rQ" + "LY";    // storeroom, workshop, leave
+                             "SS1\rLP?\r1\r60\rWQ" + "DE1\rNq\rQ" + "W1?\rq\rS?\r1\rNq\rQ" +
+                             "LY";  // storeroom, depot, workshop
     const std::string seen = Visit(keys, [] {
         BuildSomewhere();
         EXPECT_TRUE(HasFortressSupply(1, false));
