@@ -25,7 +25,7 @@ struct MenuTemplate {
 
 /// A dialog of one control. Its places are in dialog units, from the bottom left corner of what holds them.
 struct DialogTemplate {
-    static constexpr int PixelsPerUnit = 2;
+    static constexpr int UnitWidth = 3, UnitHeight = 2;  // in pixels
 
     int Id;
     std::string_view Title;

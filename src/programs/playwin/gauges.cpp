@@ -61,8 +61,8 @@ public:
 
 private:
     static windows::Rect InPixels(windows::Rect units) {
-        constexpr int Scale = windows::DialogTemplate::PixelsPerUnit;
-        return {units.X * Scale, units.Y * Scale, units.Width * Scale, units.Height * Scale};
+        constexpr int Across = windows::DialogTemplate::UnitWidth, Up = windows::DialogTemplate::UnitHeight;
+        return {units.X * Across, units.Y * Up, units.Width * Across, units.Height * Up};
     }
 
     GaugeReading CurrentReading() const {

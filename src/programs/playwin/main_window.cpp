@@ -102,14 +102,22 @@ LocalDisplay::CacheReport MainWindow::BitmapCache() {
     return report;
 }
 
-void MainWindow::UpdateViews() {
-    const auto [scan, host] = [] {
+void MainWindow::WakeDisplayThread() {
+    {
         const StatusLock lock;
-        return std::pair{ScanRecord, HostInfoRecord};
+        newScans_.push_back(ScanRecord);
+    }
+    updateThread_.Wake();
+}
+
+void MainWindow::UpdateViews() {
+    const auto [scans, host] = [&] {
+        const StatusLock lock;
+        return std::pair{std::exchange(newScans_, {}), HostInfoRecord};
     }();
     {
         const std::scoped_lock lock(state_.ViewsLock);
-        state_.Take(scan, host);
+        for (const TScanRecord& scan : scans) state_.Take(scan, host);
     }
     for (Pane& pane : strip_) pane.Update();
     windows::Post([this] { std::ranges::for_each(strip_, &Pane::Present); });

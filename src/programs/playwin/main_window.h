@@ -16,7 +16,7 @@ public:
 private:
     void Serve() override;
     void OfferHalt() override;
-    void WakeDisplayThread() override { updateThread_.Wake(); }
+    void WakeDisplayThread() override;
     CacheReport BitmapCache() override;
 
     /// One pass of the display thread.
@@ -46,5 +46,8 @@ private:
     int maxConsoleFont_, currentConsoleFont_ = 0;
     bool haltAsked_ = false;
 
+    // Every scan since the last pass, under the status lock. The engine replaces a long-range scan at once,
+    // and the automap must miss no step of a fast walk.
+    std::vector<TScanRecord> newScans_;
     UpdateThread updateThread_;
 };

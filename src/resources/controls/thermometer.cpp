@@ -38,7 +38,7 @@ public:
     void Draw(Surface& surface, const Font& font) const override {
         surface.Fill(surface.Bounds(), background_);
         surface.Border(surface.Bounds(), DarkGray, White);
-        const int axis = Margin + BulbRadius + 2, bulb = surface.Height() - Margin / 2 - BulbRadius;
+        const int axis = surface.Width() / 2 - BulbRadius, bulb = surface.Height() - Margin / 2 - BulbRadius;
         const int top = Margin + 4, bottom = bulb - BulbRadius - 2;
         const auto glass = [&](int inset, Pixel color) {
             const int radius = TubeRadius - inset;

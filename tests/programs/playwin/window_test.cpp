@@ -112,7 +112,8 @@ protected:
         return std::ranges::count(screen.Pixels(place), color) > 100;
     }
 
-    /// Reads the console off the screen; what is not a character on black is a question mark.
+    /// Reads the console off the screen, as one long line; what is not a character on black is a question
+    /// mark.
     std::string ConsoleText() {
         const Rect window = screen.Await(Main);
         const int top = windows::MenuBarHeight + StripHeight;
@@ -123,7 +124,7 @@ protected:
         const ScreenPixels pixels =
             screen.Pixels({window.X, window.Y + top, window.Width, window.Height - top});
         std::string text;
-        for (int row = 0; row < ConsoleRows; ++row, text += '\n') {
+        for (int row = 0; row < ConsoleRows; ++row) {
             for (int column = 0; column < ConsoleColumns; ++column) {
                 windows::Surface ink(width, height);
                 for (int i = 0; i < width * height; ++i) {
@@ -182,7 +183,11 @@ TEST_F(WindowWalk, PlaysWithKeysMenusAndWindowsAndHaltsWithTheGameSaved) {
         Choose('n', "t h");
         const Rect gauge = screen.Await("HitPoints");
         EXPECT_TRUE(Eventually([&] { return Shows(gauge, DialogColors[dialog_color::DarkGreen]); }));
+        Choose('b', "l");
+        const Rect scanned = PlaceOfView(PanelB).Shrunk(30);
+        EXPECT_TRUE(Eventually([&] { return std::ranges::max(screen.Pixels(scanned)) == 0; }));
         Keys("exclam");
+        EXPECT_TRUE(Eventually([&] { return std::ranges::max(screen.Pixels(scanned)) != 0; }));
         EXPECT_TRUE(Eventually([&] { return Shows(gauge, DialogColors[dialog_color::Red]); }));
         Close("HitPoints");
 
