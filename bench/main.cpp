@@ -1,14 +1,25 @@
 // Measures the built programs and prints the table that the README shows. Ends with 1 if a target is missed.
+#include <unistd.h>
+
 #include <iostream>
 
 #include "bench/benchmarks.h"
 #include "common/strings.h"
+#include "tests/support/child.h"
 
 namespace {
 
 void PrintRow(std::string_view what, std::string_view measured, std::string_view target) {
     std::cout << "| " << PadRight(what, 49) << " | " << PadRight(measured, 38) << " | "
               << PadRight(target, 27) << " |" << std::endl;
+}
+
+/// In a process of its own, since a program that is started pays for leaving its parent's memory behind.
+bool MeasureApart(Row (*measure)()) {
+    if (const pid_t child = fork()) return child > 0 && AwaitExit(child) == 0;
+    const Row row = measure();
+    PrintRow(row.What, row.Measured, row.Met ? row.Target : row.Target + " MISSED");
+    _exit(row.Met ? 0 : 1);
 }
 
 }  // namespace
@@ -19,9 +30,7 @@ int main() {
     bool allMet = true;
     for (const auto measure : {MeasureStep, MeasureStepOnBusyBoard, MeasureStartAndSave, MeasureIdleNode,
                                MeasureMaintenance, MeasureCompile, MeasureInterpreter}) {
-        const Row row = measure();
-        PrintRow(row.What, row.Measured, row.Met ? row.Target : row.Target + " MISSED");
-        allMet = allMet && row.Met;
+        allMet = MeasureApart(measure) && allMet;
     }
     return allMet ? 0 : 1;
 }

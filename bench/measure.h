@@ -13,7 +13,7 @@ struct Row {
     bool Met;
 };
 
-/// Ends the run: a figure must never come from work that was not done.
+/// Ends the benchmark: a figure must never come from work that was not done.
 void Require(bool holds, std::string_view expectation);
 
 double Percentile(Samples samples, int percent);

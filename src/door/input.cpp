@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr os::Milliseconds IdleTime{50};
 constexpr int MacroKeys = 7, MaxQueuedKeys = 32;
 constexpr int BonusStep = 5;
 
@@ -162,5 +161,3 @@ void CheckTimeLimit() {
     NewLine();
     Halt();
 }
-
-void IdleWait() { WaitForInput(IdleTime); }

@@ -2,6 +2,7 @@
 // watches the carrier and the time limit, either of which may stop the program, and serves the sysop's keys.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ inline std::function<int()> MacroUserNumber = [] { return 0; };
 /// The caller's keys that arrived while a PICTEL packet waited for its reply; they are read first.
 inline std::string TypeAheadBuffer;
 inline bool LastKeyFromCaller = false;
+/// One round of a key wait. A key, a hang-up or a signal ends it at once; only a modem's carrier and the time
+/// limit have to be looked at, and each look costs an idle node more than all else that it does.
+constexpr std::chrono::milliseconds IdleTime{250};
 /// Called in each round of a wait for a key; the rounds count from 0.
 inline std::function<void(int round)> KeyWaitHook;
 
@@ -40,5 +44,3 @@ int ReadNumber();
 /// Stops the program when the caller has gone, a signal asks for it, or a local visit's keyboard is closed.
 void CheckCarrier();
 void CheckTimeLimit();
-/// Waits 50 ms, or until a key arrives.
-void IdleWait();

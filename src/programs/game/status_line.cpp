@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int Columns = 80, StatusRow = 25, TimeColumn = 70;
-constexpr int RoundsBetweenDrawings = 1000;
+constexpr int RoundsBetweenDrawings = std::chrono::seconds(50) / IdleTime;
 
 bool namesDrawn = false;
 
