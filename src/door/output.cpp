@@ -7,6 +7,7 @@
 #include "door/ansi_emulation.h"
 #include "door/caller.h"
 #include "door/capture.h"
+#include "door/display.h"
 #include "door/serial_port.h"
 #include "platform/console/console.h"
 #include "platform/os/process.h"
@@ -119,11 +120,11 @@ void FlushOutput() {
 
 void Pause(int milliseconds) {
     // In slices, to notice a hang-up and to let a window repaint.
-    constexpr os::Milliseconds Slice{100};
+    const os::Milliseconds slice{HasLocalGraphics() ? 100 : 250};
     FlushOutput();
     const os::Milliseconds end = os::Monotonic() + os::Milliseconds(milliseconds);
     while (os::Monotonic() < end && !os::StopRequested() && !ComHungUp()) {
-        os::Sleep(std::min(end - os::Monotonic(), Slice));
+        os::Sleep(std::min(end - os::Monotonic(), slice));
         console::Current().Show();
     }
 }

@@ -69,7 +69,10 @@ T GameDefFile::ReadRecord(std::string_view part, std::int64_t offset) const {
 
 template <Record T>
 std::vector<T> GameDefFile::ReadRecords(std::string_view part, std::int64_t offset, int count) const {
-    return RecordsFrom<T>(ReadBytes(part, offset, count * SizeOf<T>));
+    RequireWithinFile(part, offset, count * SizeOf<T>);
+    std::vector<T> records(count);
+    file_.Read(offset, {reinterpret_cast<char*>(records.data()), records.size() * sizeof(T)});
+    return records;
 }
 
 std::vector<std::string> GameDefFile::ReadTextLines() const {
