@@ -69,6 +69,7 @@ T GameDefFile::ReadRecord(std::string_view part, std::int64_t offset) const {
 
 template <Record T>
 std::vector<T> GameDefFile::ReadRecords(std::string_view part, std::int64_t offset, int count) const {
+    if (count == 0) return {};
     RequireWithinFile(part, offset, count * SizeOf<T>);
     std::vector<T> records(count);
     file_.Read(offset, {reinterpret_cast<char*>(records.data()), records.size() * sizeof(T)});
