@@ -45,7 +45,7 @@ TEST_F(DoorInput, ATimedWaitEndsWithTheKeyOrTheLimit) {
         EXPECT_EQ(ReadKeyWithin(725), std::nullopt);
         EXPECT_EQ(os::Monotonic().count(), 725);
         EXPECT_EQ(ReadKeyWithin(5000), 'k');
-        EXPECT_LT(os::Monotonic().count(), 1100);
+        EXPECT_LT(os::Monotonic().count(), 1000 + IdleTime.count());  // a fake line cannot wake the wait
     });
 }
 
