@@ -16,6 +16,8 @@ namespace {
 
 bool Holds(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
+std::string_view LastLine(std::string_view text) { return text.substr(text.rfind('\n') + 1); }
+
 TItem ItemNamed(std::string_view name) {
     const int device = FindObjectByName(name);
     EXPECT_NE(device, 0) << name;
@@ -33,7 +35,7 @@ Drifter::Drifter(FakeLine& line) : line_(line) {
 void Drifter::Answer() {
     const std::string screen = line_.TakeOutput();
     transcript_ += screen;
-    std::optional<char> key = Reflex(screen.substr(screen.rfind('\n') + 1), screen);
+    std::optional<char> key = Reflex(LastLine(screen), screen);
     while (!key && !lost_ && !plan_.empty()) {
         key = plan_.front()();
         if (!key && !lost_) plan_.pop_front();
@@ -84,6 +86,16 @@ Drifter& Drifter::TypeSlotOf(std::string_view device) {
         GiveUp("The pack holds no " + std::string(device));
         return std::string();
     });
+}
+
+Drifter& Drifter::BackOutTo(std::string_view prompt) {
+    plan_.push_back([this, prompt, patience = 20]() mutable -> std::optional<char> {
+        if (Holds(LastLine(transcript_), prompt)) return std::nullopt;
+        if (--patience > 0) return '\r';
+        GiveUp("Enter does not lead back");
+        return std::nullopt;
+    });
+    return *this;
 }
 
 std::optional<char> Drifter::StepTowards(Place target) {

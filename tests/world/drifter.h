@@ -23,6 +23,8 @@ public:
     Drifter& Type(std::function<std::string()> keys);
     /// Its number in his pack, and Enter.
     Drifter& TypeSlotOf(std::string_view device);
+    /// Presses Enter until that prompt is back.
+    Drifter& BackOutTo(std::string_view prompt);
     Drifter& WalkTo(Place target);
     /// Paces between two squares.
     Drifter& Hunt(Place one, Place other, std::function<bool()> enough);

@@ -1,0 +1,140 @@
+// What the bundled world's scripts make of towns, items and the laptop.
+#include <gmock/gmock.h>
+
+#include "gamedata/economy.h"
+#include "gamedata/items.h"
+#include "gamedata/level_maps.h"
+#include "gamedata/objects.h"
+#include "play/walk/encounters.h"
+#include "play/walk/map_walk.h"
+#include "script/hooks.h"
+#include "tests/play_support/play_test.h"
+#include "tests/world/drifter.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr Place Brinegate{1, 76, 100}, SaltFlat{1, 30, 90}, FarSalt{1, 38, 110};
+
+struct Scripts : PlayTest {
+    Scripts() : PlayTest(World::Bundled) { visitor.LogOnKeys = "Ada\rW"; }
+
+    /// A visit on the map, in which the plan must have the player quit.
+    std::string Walk(const std::function<void(Drifter&)>& plan) {
+        return Visit([&] {
+            Drifter ada(Line());
+            CurrentUser.Inventory = {};
+            CurrentUser.Money = 100000;
+            plan(ada);
+            WalkWorldMap();
+        });
+    }
+};
+
+Drifter& Use(Drifter& ada, std::string_view device) { return ada.Type("U").TypeSlotOf(device); }
+
+}  // namespace
+
+TEST_F(Scripts, ATownHasItsPricesAndKeepsWhoeverEndsHisVisitThere) {
+    Walk([](Drifter& ada) {
+        MoveTo(CurrentUser, Brinegate);
+        ada.Type("G").Then([] { EXPECT_EQ(AdjustedPrice(1000), 1250); }).Type("TBYQQ");
+    });
+    EXPECT_EQ(StoredUser().MapLevel, InTown);
+
+    visitor.LogOnKeys = "";
+    VisitUntilHalt("G", WalkWorldMap);  // the line drops in town
+    EXPECT_EQ(PlaceOf(StoredUser()), (Place{InTown, 2, 0}));
+    Visit("QY", WalkWorldMap);
+    EXPECT_EQ(PlaceOf(StoredUser()), Brinegate);
+}
+
+TEST_F(Scripts, TheTrainerStopsAtALimitAndGoodsSellOnce) {
+    Walk([](Drifter& ada) {
+        CurrentUser.ProfileFigures[2] = 3;
+        ada.Type("GTXYX").Expect("Sell it all for 900").Expect("You have 0").Type("Q");
+        ada.Then([] { EXPECT_EQ(CurrentUser.Money, 100900); });
+        ada.Type("CT" + std::string(13, 'S')).Expect("That is all").Type("QQQY");
+    });
+    EXPECT_EQ(StoredUser().Strength, 34);
+}
+
+TEST_F(Scripts, TheDestituteAreArmedOnceADay) {
+    Walk([](Drifter& ada) {
+        CurrentUser.Money = 0;
+        const auto disarm = [] { CurrentUser.Equipment = {}; };
+        ada.Then(disarm).Type("GQ").Expect("a knife and rations").Then(disarm).Type("GQQY");
+    });
+    EXPECT_TRUE(StoredUser().Equipment[equipment::CloseWeapon].empty());
+}
+
+TEST_F(Scripts, ItemsDoWhatPeopleSayOfThem) {
+    Walk([](Drifter& ada) {
+        for (const char* device :
+             {"Caravan Flare", "Key Ring", "Gate Token", "Crust Mine", "Patch Kit", "Hound Whistle"})
+            Give(device);
+        Equip({20, "Daybreak", "Sling", "Duster", {}});
+        CurrentUser.Equipment[equipment::Armour].Uses = 1;
+        Use(ada, "Patch Kit").Then([] { EXPECT_EQ(CurrentUser.Equipment[equipment::Armour].Uses, 120); });
+
+        Use(ada, "Hound Whistle").Hunt(SaltFlat, {1, 24, 92}, [] { return CurrentUser.Kills == 3; });
+        ada.Then([] { EXPECT_EQ(OpponentFighter.User.Alias, "Dust Hound"); });
+
+        Use(ada, "Key Ring").Expect("On the ring: Gate Token");
+        ada.WalkTo({1, 35, 85}).Type("GRRRRN").Expect("notices your token");
+
+        Use(ada, "Caravan Flare").Expect("SALT FLATS ONLY").WalkTo(SaltFlat);
+        Use(ada, "Caravan Flare").Type("GQ").Expect("Eleven camels");
+        ada.Then([] { EXPECT_EQ(CurrentUser.Inventory[1].Uses, 1); });
+
+        Use(ada.Type("W"), "Crust Mine").Expect("Not here").WalkTo(FarSalt);
+        Use(ada, "Crust Mine").Type("Y").Then([] { EXPECT_TRUE(AnyObjectAt(FarSalt)); }).Type("QY");
+    });
+}
+
+TEST_F(Scripts, ALaptopOffersTheProgramsInstalledAndKeepsKeyMacros) {
+    Walk([](Drifter& ada) {
+        CurrentUser.Equipment[equipment::Laptop] = NewItem(FindObjectByName("Laptop"));
+        Give("Cipher Disk");
+        ada.Type("LC").Type("IC").Expect("Door codes").Expect("58,53");
+        ada.Type("KBEE\rQ\x02").Then([] { EXPECT_EQ(CurrentUser.X, 34); }).Type("QY");
+    });
+}
+
+TEST_F(Scripts, EveryItemAndEveryProgramAnswersInWords) {
+    const std::string seen = Walk([](Drifter& ada) {
+        MoveTo(CurrentUser, SaltFlat);
+        TItem& laptop = CurrentUser.Equipment[equipment::Laptop];
+        laptop = NewItem(FindObjectByName("Laptop"));
+        for (int device = 1; device <= MaxDevice; ++device) {
+            if (!Definition(device).Usable) continue;
+            ada.Then([device] { CurrentUser.Inventory[1] = NewItem(device); })
+                .Type("U1\r")
+                .BackOutTo("for help");
+            if (NewItem(device).Is(application::LaptopProgram)) ada.Type("LIQ");
+        }
+        ada.Type("L");
+        for (const char program : std::string_view("NESVKHPAWMLRTFYOCD"))
+            ada.Type(std::string(1, program)).BackOutTo("Laptop, or");
+        ada.Type("QQY");
+    });
+    EXPECT_THAT(seen, HasSubstr("[D] Diet"));
+    for (const char* fault : {"KETH Fault", "<unworded", "Nothing happens"})
+        EXPECT_THAT(seen, testing::Not(HasSubstr(fault)));
+}
+
+TEST_F(Scripts, TheWreckAndTheMirrorWellGiveOnlyOnce) {
+    Walk([](Drifter& ada) {
+        Give("Drone Core");
+        const auto enter = [&](Place place) -> Drifter& {
+            return ada.Then([place] { MoveTo(CurrentUser, place); }).Type("G");
+        };
+        enter({3, 28, 19}).Type("1\r").Expect("hands you the other one");
+        enter({3, 28, 19}).Expect("empty hands");
+        enter({1, 38, 94}).Type("1\r").Expect("Surveyor's Deck");
+        enter({1, 38, 94}).Expect("The hatch hangs open").Type("QY");
+    });
+    EXPECT_EQ(StoredUser().Inventory[1].Application, application::Laptop);
+    EXPECT_FALSE(StoredUser().Inventory[2].empty());
+}
