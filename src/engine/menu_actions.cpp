@@ -7,7 +7,6 @@
 #include "gamedata/pictel_mode.h"
 #include "gamedata/profile.h"
 #include "gamedata/text_display.h"
-#include "play/combat/close_phase.h"
 #include "play/fortress/building.h"
 #include "play/fortress/depots.h"
 #include "play/fortress/production_lines.h"

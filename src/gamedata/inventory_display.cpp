@@ -16,6 +16,11 @@ int RowsFor(int entries) {
 
 }  // namespace
 
+std::string PaddedItemName(const TItem& item, int width) {
+    const std::string name = ItemName(item);
+    return PadRight(name, std::max<int>(width, name.size()));
+}
+
 int InventoryCellIndex(const TUserRecord& user, int rows, int row, int column) {
     if (user.HasOption(option::InventoryByRows)) return InventoryColumns * (row - 1) + column;
     return row + rows * (column - 1);

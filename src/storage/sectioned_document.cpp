@@ -18,7 +18,7 @@ SectionEntry ParseEntry(std::string_view line) {
 
 }  // namespace
 
-std::vector<SectionEntry> ReadSectionIndex(const std::vector<std::string>& document) {
+std::optional<std::vector<SectionEntry>> ReadSectionIndex(const std::vector<std::string>& document) {
     auto line = std::ranges::find_if(document, [](auto& text) { return !text.empty() && text[0] != '#'; });
     if (line == document.end() || !StartsWithIgnoringCase(*line, CountKeyword)) return {};
     const int count = StrToLong(Trim(line->substr(CountKeyword.size())));

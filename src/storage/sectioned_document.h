@@ -11,8 +11,8 @@ struct SectionEntry {
     std::string Tag, Title;
 };
 
-/// Empty when the document has no "NUMITEMS" line, or it announces no entries.
-std::vector<SectionEntry> ReadSectionIndex(const std::vector<std::string>& document);
+/// Nothing when the document does not begin with a "NUMITEMS" line.
+std::optional<std::vector<SectionEntry>> ReadSectionIndex(const std::vector<std::string>& document);
 
 /// The lines of the first section whose tag begins with the given one. Nothing when there is none, or when
 /// its tag is the document's last line.

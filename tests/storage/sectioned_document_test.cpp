@@ -9,8 +9,9 @@ using testing::Optional;
 
 TEST(SectionedDocument, TheIndexFollowsTheCommentsAndEndsWithTheFile) {
     EXPECT_THAT(ReadSectionIndex({"# about", "", "NumItems 2000000000", "  ONE The first ", "BARE"}),
-                ElementsAre(FieldsAre("ONE", "The first"), FieldsAre("", "")));
-    EXPECT_THAT(ReadSectionIndex({"text", "NUMITEMS 1", "ONE First"}), IsEmpty());
+                Optional(ElementsAre(FieldsAre("ONE", "The first"), FieldsAre("", ""))));
+    EXPECT_THAT(ReadSectionIndex({"NUMITEMS 0", "@@ONE"}), Optional(IsEmpty()));
+    EXPECT_FALSE(ReadSectionIndex({"text", "NUMITEMS 1", "ONE First"}));
 }
 
 TEST(SectionedDocument, ATagMatchesTheStartOfAnUpperCaseHeading) {

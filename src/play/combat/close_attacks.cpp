@@ -49,13 +49,12 @@ void BreakWeapon(TFighterRecord& attacker, const TFighterRecord& defender) {
 /// True when the blow got past shield and armour.
 bool Land(TFighterRecord& attacker, TFighterRecord& defender, const Blow& blow, bool shieldRaised) {
     ++attacker.User.Hits;
-    const std::int64_t wear = blow.Damage * UpgradeLevel(CloseWeapon(attacker));
-    if (ShieldBlocks(defender.User, wear, shieldRaised)) {
-        ShowCombatText(narration::CloseOnShield, attacker, defender);
+    if (ShieldBlocks(defender.User, shieldRaised)) {
+        DamageShield(attacker, defender, blow.Damage);
         return false;
     }
-    if (ArmourAbsorbs(defender.User, wear)) {
-        ShowCombatText(narration::CloseOnArmour, attacker, defender);
+    if (ArmourAbsorbs(defender.User)) {
+        DamageArmour(attacker, defender, blow.Damage, true);
         return false;
     }
     ShowCombatText(narration::CloseHit, attacker, defender);
@@ -93,10 +92,10 @@ void OpponentStrikes(TFighterRecord& player, TFighterRecord& opponent, bool shie
 
 void CloseRound(TFighterRecord& player, TFighterRecord& opponent, Stance stance) {
     const bool attacks = stance == Stance::Attack || stance == Stance::Deathpulse;
-    if (attacks && !LosesAttackToStun(player, opponent)) {
+    if (attacks && !CombatTextST(player, opponent)) {
         PlayerStrikes(player, opponent, stance == Stance::Deathpulse);
     }
-    if (opponent.User.HitPoints > 0 && !LosesAttackToStun(opponent, player)) {
+    if (opponent.User.HitPoints > 0 && !CombatTextST(opponent, player)) {
         OpponentStrikes(player, opponent, stance == Stance::ShieldRaised);
     }
 }

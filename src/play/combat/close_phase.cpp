@@ -19,6 +19,7 @@
 #include "play/combat/narration.h"
 #include "play/combat/status.h"
 #include "play/menu/menu.h"
+#include "play/town/pack.h"
 #include "play/town/statistics.h"
 #include "script/hooks.h"
 
@@ -26,8 +27,7 @@ namespace {
 
 namespace text {
 constexpr TextId ClosingIn{255}, PromptWithoutHelp{256}, PromptWithHelp{257}, WeaponUnloaded{421};
-constexpr TextRange GoingBerserk{2254, 2256}, NowWielding{1497, 1498};
-constexpr TextId NowWieldingEnd{1499}, ShieldIsNoWeapon{2278};
+constexpr TextRange GoingBerserk{2254, 2256};
 constexpr TextId WeaponBroken{2275}, NoDeathpulse{2261};
 constexpr TextId NoLaptop{2259}, NoScanProgram{2260}, ScanFailed{2258};
 constexpr TextId Smoke{2276}, NoSmoke{2277}, FlightFailed{447};
@@ -47,13 +47,9 @@ constexpr int StalemateRounds = 200;
 
 /// Takes a use from the smoke item that has the fewest.
 bool UseSmokeItem(TUserRecord& user) {
-    TItem* smallest = nullptr;
-    for (TItem& item : user.Inventory) {
-        if (!item.Is(application::Smoke) || item.Uses == 0) continue;
-        if (!smallest || item.Uses < smallest->Uses) smallest = &item;
-    }
-    if (smallest) UseOneCharge(*smallest);
-    return smallest;
+    const int slot = FindFewestUses(user, application::Smoke, MaxLong, 1);
+    if (slot != 0) UseOneCharge(user.Inventory[slot]);
+    return slot != 0;
 }
 
 class ClosePhase {
@@ -108,7 +104,7 @@ private:
             case action::Heal: return Heal();
             case action::Flee: return Flee(GetsAChance());
             case action::ToggleHelp: ToggleHelp(); break;
-            case action::SwapWeapons: SwapWeapons(); break;
+            case action::SwapWeapons: ChangeWeaponInHand(); break;
             case action::Warp: left_ = WarpOutOfFight(opponent_); break;
             case action::Bribe: left_ = OfferBribe(player_, opponent_); break;
             default: left_ = code == action::NoMenu || !player_.User.Alive;
@@ -174,10 +170,14 @@ private:
         return Stance::Busy;
     }
 
-    Choice FleeInSmoke() {
-        if (!UseSmokeItem(player_.User)) return Refuse(text::NoSmoke);
+    void ShowSmokeText() const {
         SetColor(color::LightRed);
         ExpandCombatText(text::Smoke, player_, opponent_);
+    }
+
+    Choice FleeInSmoke() {
+        if (!UseSmokeItem(player_.User)) return Refuse(text::NoSmoke);
+        ShowSmokeText();
         return Flee(Random(50) <= AgilityPercent());
     }
 
@@ -202,15 +202,4 @@ private:
 
 bool CloseCombatLoop(TFighterRecord& player, TFighterRecord& opponent) {
     return ClosePhase(player, opponent).Run();
-}
-
-void SwapWeapons() {
-    TItem &inHand = CurrentUser.Equipment[equipment::CloseWeapon],
-          &spare = CurrentUser.Equipment[equipment::AuxWeapon];
-    if (spare.Is(application::Shield)) {
-        Print(text::ShieldIsNoWeapon);
-        return;
-    }
-    std::swap(inHand, spare);
-    PrintLine(text::NowWielding, ItemName(inHand), text::NowWieldingEnd);
 }

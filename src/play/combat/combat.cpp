@@ -79,6 +79,11 @@ void LoadStoredCharacter(const TUserRecord& stored) {
 
 }  // namespace
 
+FortressKeepsSpoils::FortressKeepsSpoils(int fortress)
+    : before_(std::exchange(FortressForDeadPossessions, fortress)) {}
+
+FortressKeepsSpoils::~FortressKeepsSpoils() { FortressForDeadPossessions = before_; }
+
 bool FightMonster() {
     const bool foughtOut = RunCombat(FightKind::Monster);
     const TUserRecord& monster = OpponentFighter.User;
@@ -121,8 +126,6 @@ bool FightPlayerClone(int userNumber) {
 bool FightFortress(int fortress) {
     OpponentFighter.Monster.MonsterFlags |= monster_flag::Fortress;
     OpponentFighter.Monster.FortressNumber = fortress;
-    const int before = std::exchange(FortressForDeadPossessions, fortress);
-    const bool foughtOut = RunCombat(FightKind::Fortress);
-    FortressForDeadPossessions = before;
-    return foughtOut;
+    const FortressKeepsSpoils spoils(fortress);
+    return RunCombat(FightKind::Fortress);
 }

@@ -11,6 +11,17 @@ extern FightKind CombatKind;
 extern int CombatOpponentUser;  // in a fight against a stored character
 extern bool CombatAborted;      // the opponent was saved by his emergency warp
 
+/// While it lives, a character who dies leaves his possessions to the fortress.
+class FortressKeepsSpoils {
+public:
+    explicit FortressKeepsSpoils(int fortress);
+    ~FortressKeepsSpoils();
+    FortressKeepsSpoils(const FortressKeepsSpoils&) = delete;
+
+private:
+    int before_;
+};
+
 /// Against the monster that LoadFighters has loaded.
 bool FightMonster();
 /// Against the stored character of another player, which is written back afterwards.

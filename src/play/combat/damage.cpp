@@ -48,15 +48,15 @@ Real RangedHitChance(const TUserRecord& attacker, const TUserRecord& defender, i
 
 bool RollAtMost(Real chance) { return Random(100) <= chance; }
 
+int RandomInItemRange(const TItem& item) { return std::max(0, RandomItemValue(item)); }
+
 int AttackDamage(const TUserRecord& user) {
     const TItem& weapon = user.Equipment[equipment::CloseWeapon];
     if (weapon.empty()) return Round(Random(2) * AttributeFactor(user)) + 1;
-    return Round(std::max(0, RandomItemValue(weapon)) * AttributeFactor(user) * IntensifyFactor(weapon));
+    return Round(RandomInItemRange(weapon) * AttributeFactor(user) * IntensifyFactor(weapon));
 }
 
-int ItemDamage(const TItem& item) {
-    return Round(std::max(0, RandomItemValue(item)) * IntensifyFactor(item));
-}
+int ItemDamage(const TItem& item) { return Round(RandomInItemRange(item) * IntensifyFactor(item)); }
 
 int BlowDamage(const TFighterRecord& attacker) {
     const TItem& weapon = attacker.User.Equipment[equipment::CloseWeapon];

@@ -13,6 +13,8 @@ Real RangedHitChance(const TUserRecord& attacker, const TUserRecord& defender, i
 /// A draw from 0 to 99 that may equal the chance, so that even a chance of 0 sometimes comes off.
 bool RollAtMost(Real chance);
 
+/// A draw from the item's damage, before strength and upgrades; never below 0.
+int RandomInItemRange(const TItem& item);
 /// One blow with the close weapon, or with bare hands.
 int AttackDamage(const TUserRecord& user);
 /// One shot; it does not depend on strength.

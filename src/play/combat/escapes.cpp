@@ -45,22 +45,20 @@ void LogEscape(const EscapeReport& report, const TFighterRecord& opponent) {
     }
 }
 
+/// False when he has nothing to shoot with.
+bool OpponentPartingShot(TFighterRecord& player, TFighterRecord& opponent) {
+    if (!CanShoot(opponent.User)) return false;
+    Print(text::PartingShot);
+    OpponentRangedAttack(player, opponent, false);
+    return true;
+}
+
 void Flee(TFighterRecord& player, TFighterRecord& opponent, TextRange story, int storyColor) {
     LogEscape(Flight, opponent);
     ++player.User.TimesFled;
-    if (CanShoot(opponent.User)) {
-        Print(text::PartingShot);
-        OpponentRangedAttack(player, opponent, false);
-    } else {
-        SetColor(storyColor);
-        ExpandCombatText(story, player, opponent);
-    }
-}
-
-bool NoDeal(TextRange reason) {
-    Print(reason);
-    NewLineWaitForKey();
-    return false;
+    if (OpponentPartingShot(player, opponent)) return;
+    SetColor(storyColor);
+    ExpandCombatText(story, player, opponent);
 }
 
 }  // namespace
@@ -77,6 +75,12 @@ bool WarpOutOfFight(const TFighterRecord& opponent) {
     if (!HookWarpInCombat()) return false;
     LogEscape(Warp, opponent);
     return true;
+}
+
+bool NoDeal(const TextPiece& reason) {
+    Print(reason);
+    NewLineWaitForKey();
+    return false;
 }
 
 bool OfferBribe(TFighterRecord& player, TFighterRecord& opponent) {

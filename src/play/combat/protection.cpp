@@ -8,10 +8,10 @@
 
 namespace {
 
-bool TakesHit(TItem& item, int chance, std::int64_t damage) {
-    if (item.Uses == 0 || !Chance(chance)) return false;
-    item.Uses.AddClamped(-damage);
-    return true;
+constexpr int RaisedShieldFactor = 4;
+
+int BurnerLevel(const TFighterRecord& attacker) {
+    return UpgradeLevel(attacker.User.Equipment[equipment::CloseWeapon]);
 }
 
 int DrawStunRounds() {
@@ -26,15 +26,25 @@ int DrawStunRounds() {
 
 }  // namespace
 
-bool ShieldBlocks(TUserRecord& defender, std::int64_t damage, bool raised) {
-    TItem& shield = defender.Equipment[equipment::AuxWeapon];
-    const int chance = static_cast<std::uint16_t>(shield.Var2) * (raised ? 4 : 1);
-    return shield.Is(application::Shield) && TakesHit(shield, chance, damage);
+bool ShieldBlocks(const TUserRecord& defender, bool raised) {
+    const TItem& shield = defender.Equipment[equipment::AuxWeapon];
+    const int chance = static_cast<std::uint16_t>(shield.Var2) * (raised ? RaisedShieldFactor : 1);
+    return shield.Is(application::Shield) && shield.Uses > 0 && Chance(chance);
 }
 
-bool ArmourAbsorbs(TUserRecord& defender, std::int64_t damage) {
-    TItem& armour = defender.Equipment[equipment::Armour];
-    return !armour.empty() && TakesHit(armour, armour.Var2, damage);
+bool ArmourAbsorbs(const TUserRecord& defender) {
+    const TItem& armour = defender.Equipment[equipment::Armour];
+    return !armour.empty() && armour.Uses > 0 && Chance(armour.Var2);
+}
+
+void DamageShield(const TFighterRecord& attacker, TFighterRecord& defender, std::int64_t damage) {
+    defender.User.Equipment[equipment::AuxWeapon].Uses.AddClamped(-damage * BurnerLevel(attacker));
+    ShowCombatText(narration::CloseOnShield, attacker, defender);
+}
+
+void DamageArmour(const TFighterRecord& attacker, TFighterRecord& defender, std::int64_t damage, bool close) {
+    defender.User.Equipment[equipment::Armour].Uses.AddClamped(-damage * (close ? BurnerLevel(attacker) : 1));
+    ShowCombatText(close ? narration::CloseOnArmour : narration::RangedOnArmour, attacker, defender);
 }
 
 void ApplyStunner(const TFighterRecord& attacker, TFighterRecord& defender) {
@@ -48,7 +58,7 @@ void ApplyStunner(const TFighterRecord& attacker, TFighterRecord& defender) {
     }
 }
 
-bool LosesAttackToStun(TFighterRecord& attacker, const TFighterRecord& defender) {
+bool CombatTextST(TFighterRecord& attacker, const TFighterRecord& defender) {
     if (attacker.Monster.StunRounds == 0) return false;
     --attacker.Monster.StunRounds;
     ShowCombatText(narration::Stunned, attacker, defender);

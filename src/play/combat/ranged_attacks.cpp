@@ -39,8 +39,8 @@ void ShockwaveKnockOut(const TFighterRecord& attacker, TFighterRecord& defender)
 void FireShot(TFighterRecord& attacker, TFighterRecord& defender, int shot) {
     if (Random(100) >= RangedHitChance(attacker.User, defender.User, shot)) {
         ShowCombatText(narration::RangedMiss, attacker, defender);
-    } else if (const int damage = ItemDamage(RangedWeapon(attacker)); ArmourAbsorbs(defender.User, damage)) {
-        ShowCombatText(narration::RangedOnArmour, attacker, defender);
+    } else if (const int damage = ItemDamage(RangedWeapon(attacker)); ArmourAbsorbs(defender.User)) {
+        DamageArmour(attacker, defender, damage, false);
     } else {
         ShowCombatText(narration::RangedHit, attacker, defender);
         ApplyStunner(attacker, defender);
@@ -51,7 +51,7 @@ void FireShot(TFighterRecord& attacker, TFighterRecord& defender, int shot) {
 
 /// True when it leaves the defender without hit points.
 bool RangedAttack(TFighterRecord& attacker, TFighterRecord& defender, bool withHeading) {
-    if (LosesAttackToStun(attacker, defender)) return false;
+    if (CombatTextST(attacker, defender)) return false;
     const TItem& weapon = RangedWeapon(attacker);
     const int shots = HasWeaponBit(weapon, weapon_bit::Burst) ? 3 : 1;
     if (withHeading)
@@ -77,7 +77,7 @@ int FindGrenade(const TUserRecord& user) { return FindWithUses(user, application
 
 void LaunchGrenade(TFighterRecord& attacker, TFighterRecord& defender, int slot) {
     TItem& grenade = attacker.User.Inventory[slot];
-    Wound(defender.User, std::max(0, std::min(RandomItemValue(grenade), defender.User.HitPoints - 1)));
+    Wound(defender.User, std::min(RandomInItemRange(grenade), std::max(defender.User.HitPoints - 1, 0)));
     UseOneCharge(grenade);
     ShowCombatText(narration::GrenadeHit, attacker, defender);
 }

@@ -6,9 +6,11 @@
 #include "gamedata/data_set.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/inventory.h"
+#include "gamedata/inventory_display.h"
 #include "gamedata/items.h"
 #include "gamedata/prompts.h"
 #include "play/combat/damage.h"
+#include "play/combat/escapes.h"
 
 namespace {
 
@@ -38,8 +40,8 @@ TradeList BuildTradeList(TFighterRecord& opponent) {
 void ShowTradeList(const TradeList& goods) {
     for (std::size_t number = 1; number <= goods.size(); ++number) {
         Print(Ink{color::LightGray}, number, '>', Ink{color::White},
-              PadRight(FittedItemName(*goods[number - 1], 19), 19));
-        WriteText(number % 3 == 0 || number == goods.size() ? "\r\n" : " ");
+              PaddedItemName(*goods[number - 1], InventoryNameWidth));
+        if (number % InventoryColumns == 0 || number == goods.size()) NewLine();
     }
 }
 
@@ -60,12 +62,6 @@ bool Haggle(TUserRecord& player, const TUserRecord& seller, TItem& item) {
     return true;
 }
 
-bool NoTrade(const TextPiece& reason) {
-    Print(reason);
-    NewLineWaitForKey();
-    return false;
-}
-
 }  // namespace
 
 bool OpponentHasGoods(TFighterRecord& opponent) {
@@ -73,10 +69,10 @@ bool OpponentHasGoods(TFighterRecord& opponent) {
 }
 
 bool TradeWithOpponent(TUserRecord& player, TFighterRecord& opponent) {
-    if (opponent.Monster.HasFlag(monster_flag::NoSell)) return NoTrade(text::WillNotTrade);
-    if (FirstFreeSlot(player) == 0) return NoTrade(text::NoRoom);
+    if (opponent.Monster.HasFlag(monster_flag::NoSell)) return NoDeal(text::WillNotTrade);
+    if (FirstFreeSlot(player) == 0) return NoDeal(text::NoRoom);
     const TradeList goods = BuildTradeList(opponent);
-    if (goods.empty()) return NoTrade(text::NothingToSell);
+    if (goods.empty()) return NoDeal(text::NothingToSell);
 
     const SlotPrompt prompt{.Prompt = text::WhichItem,
                             .Last = static_cast<int>(goods.size()),

@@ -4,6 +4,7 @@
 
 #include "gamedata/game_texts.h"
 #include "gamedata/inventory.h"
+#include "gamedata/inventory_display.h"
 #include "gamedata/items.h"
 #include "gamedata/live_state.h"
 #include "gamedata/prompts.h"
@@ -23,8 +24,9 @@ struct Commodity {
     int Application, Store;
     std::int64_t (*UnitsIn)(const TItem& item);
 };
-constexpr Commodity Energy{application::Ammunition, 28, EnergyWorth};
-constexpr Commodity Medical{application::Medical, 29,
+constexpr int EnergyGoodsStore = 28, MedicalGoodsStore = 29;
+constexpr Commodity Energy{application::Ammunition, EnergyGoodsStore, EnergyWorth};
+constexpr Commodity Medical{application::Medical, MedicalGoodsStore,
                             [](const TItem& item) -> std::int64_t { return item.Uses; }};
 
 /// Where goods are handed out, and the words that go with it.
@@ -85,7 +87,7 @@ private:
         if (IsDepot()) Print(counter_.Title);
         Print(text::ListHeading);
         for (int entry = 0; const TItem& item : goods) {
-            Print(IntToStr(++entry, 2), ' ', PadRight(ItemName(item), 19), IntToStr(ShownCost(item), 8));
+            Print(IntToStr(++entry, 2), ' ', PaddedItemName(item, 19), IntToStr(ShownCost(item), 8));
             IsDepot() ? Print(counter_.Unit) : NewLine();
         }
         NewLine();

@@ -1,7 +1,5 @@
 #include "play/fortress/raid.h"
 
-#include <utility>
-
 #include "common/random.h"
 #include "gamedata/data_set.h"
 #include "gamedata/fortress_stock.h"
@@ -44,18 +42,6 @@ constexpr int SureHitAgility = 20;
 constexpr int FighterSubclass = 1;
 
 bool RaiderStands() { return CurrentUser.HitPoints > 0; }
-
-/// Whoever dies while it lives leaves his possessions to the fortress.
-class FortressKeepsSpoils {
-public:
-    explicit FortressKeepsSpoils(int fortress)
-        : before_(std::exchange(FortressForDeadPossessions, fortress)) {}
-    ~FortressKeepsSpoils() { FortressForDeadPossessions = before_; }
-    FortressKeepsSpoils(const FortressKeepsSpoils&) = delete;
-
-private:
-    int before_;
-};
 
 class Raid {
 public:

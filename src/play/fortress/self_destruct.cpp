@@ -1,5 +1,6 @@
 #include "play/fortress/self_destruct.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gamedata/data_set.h"
@@ -33,16 +34,22 @@ void CountDown() {
     }
 }
 
+bool OwnsAnything(const TUserRecord& user) {
+    return !std::ranges::all_of(user.Inventory, &TItem::empty) ||
+           !std::ranges::all_of(user.Equipment, &TItem::empty);
+}
+
 void DestroyPossessions(int count, int owner) {
-    int destroyed = 0;
-    for (; destroyed < count; ++destroyed) {
+    bool any = false;
+    for (int i = 0; i < count && OwnsAnything(CurrentUser); ++i) {
         TItem* const item = RandomPossession(CurrentUser);
-        if (!item) break;
+        if (!item) continue;
+        any = true;
         const std::string name = ItemName(std::exchange(*item, {}));
         Print(text::Destroyed, name, text::DestroyedEnd);
         AppendToPlayerNews(owner, news_text::Raider, PlayerName(), news_text::Lost, name, news_text::LostEnd);
     }
-    if (destroyed > 0) NewLine();
+    if (any) NewLine();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "gamedata/game_texts.h"
 #include "gamedata/inventory.h"
+#include "gamedata/inventory_display.h"
 #include "gamedata/items.h"
 #include "gamedata/live_state.h"
 #include "gamedata/objects.h"
@@ -48,7 +49,7 @@ void ListFortressShop(int fortress) {
     for (int shelf = 1; shelf <= ShelfCount; ++shelf) {
         const TItem& item = FortressTable[fortress].ShopItems[shelf];
         if (item.empty()) continue;
-        PrintLine(Ink{color::White}, IntToStr(shelf, 2), "  ", PadRight(ItemName(item), 22),
+        PrintLine(Ink{color::White}, IntToStr(shelf, 2), "  ", PaddedItemName(item, 22),
                   IntToStr(PriceOn(fortress, shelf), 8));
     }
     if (ShopItemCount(fortress) == 0) Print(text::NothingListed);

@@ -59,18 +59,29 @@ bool RecordPart(int part) {
     return true;
 }
 
-/// The fight, the part, and the way home.
-bool WinPart(int part) {
-    if (!BeatsBoss(part)) return false;
+/// What follows the boss's fall: the part, and the way home.
+bool CarryHome(int part) {
     NewLineWaitForKey();
     if (!RecordPart(part)) return false;
     SetStartPosition(CurrentUser);
     return true;
 }
 
+bool WinPart(int part) { return BeatsBoss(part) && CarryHome(part); }
+
 /// A lair on the map, where a key must keep the last words on the screen.
 void VisitLair(int part) {
-    if (ReportIfTaken(part) || WinPart(part)) NewLineWaitForKey();
+    if (!ReportIfTaken(part)) {
+        if (!BeatsBoss(part)) return;
+        CarryHome(part);
+    }
+    NewLineWaitForKey();
+}
+
+void RecordBossQuest1() {
+    const bool recorded = RecordPart(part::RadExtract);
+    NewLineWaitForKey();
+    if (recorded) SetStartPosition(CurrentUser);
 }
 
 }  // namespace
@@ -80,9 +91,7 @@ void BossQuest1() {
     if (!BeatsBoss(part::RadExtract)) return;
     SetQuestFlag(quest::FirstBoss);
     NewLineWaitForKey();
-    const bool recorded = RecordPart(part::RadExtract);
-    NewLineWaitForKey();
-    if (recorded) SetStartPosition(CurrentUser);
+    RecordBossQuest1();
 }
 
 bool BossQuest2() {

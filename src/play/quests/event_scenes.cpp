@@ -1,7 +1,6 @@
 #include "play/quests/event_scenes.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/random.h"
 #include "door/output.h"
@@ -60,8 +59,10 @@ bool Holds(const TEventCondition& condition) {
     return true;
 }
 
+bool EventConditionsHold(const TEventSection& rule) { return std::ranges::all_of(rule.Conditions, Holds); }
+
 bool EventRuleMatches(const TEventSection& rule, int tag, EventKind kind) {
-    return rule.Tag == tag && rule.Kind == kind && std::ranges::all_of(rule.Conditions, Holds);
+    return rule.Tag == tag && rule.Kind == kind && EventConditionsHold(rule);
 }
 
 void CallTerrainHere(int terrain) {

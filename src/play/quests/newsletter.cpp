@@ -29,16 +29,15 @@ void ListArticles(const std::vector<SectionEntry>& articles) {
 
 void ShowNewsletter() {
     if (!os::FileExists(NewsletterFile)) return WriteLine("Newsletter file not present.");
-    const std::vector<SectionEntry> articles = ReadSectionIndex(ReadLines(NewsletterFile));
-    if (articles.empty()) return WriteLine("Error in newsletter file!");
+    const auto articles = ReadSectionIndex(ReadLines(NewsletterFile));
+    if (!articles) return WriteLine("Error in newsletter file!");
 
     ClearScreen();
-    ListArticles(articles);
-    const SlotPrompt prompt{.Prompt = text::WhichArticle,
-                            .Last = static_cast<int>(articles.size()),
-                            .List = [&] { ListArticles(articles); },
-                            .Quit = QuitOn::Q};
-    while (const std::optional<int> number = AskSlot(prompt)) {
-        ShowTextSection(NewsletterFile, articles[*number - 1].Tag);
+    ListArticles(*articles);
+    for (std::string answer; (answer = Trim(AskUpperLine(text::WhichArticle))) != "Q";) {
+        if (answer == "L") ListArticles(*articles);
+        const int number = StrToLong(answer);
+        if (number >= 1 && number <= std::ssize(*articles))
+            ShowTextSection(NewsletterFile, (*articles)[number - 1].Tag);
     }
 }

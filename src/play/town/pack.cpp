@@ -17,6 +17,8 @@ constexpr TextId Packed{903}, Sorted{904};
 constexpr TextId FirstSlot{905}, SecondSlot{906}, NoSuchSlot{907}, Swapped{908};
 constexpr TextId ViewWhich{2251}, NoPicture{2253};
 constexpr TextId EquipWhich{198}, EmptySlot{132}, PackFull{212}, TakenOff{213}, Unwearable{445};
+constexpr TextRange NowWielding{1497, 1498};
+constexpr TextId NowWieldingEnd{1499}, ShieldIsNoWeapon{2278};
 }  // namespace text
 
 struct EquipmentRule {
@@ -90,6 +92,22 @@ void ShowItemPicture() {
     const std::string_view picture = Definition(item).AnsiPic;
     !picture.empty() && PictureInLibrary(picture) ? ShowPicture(picture) : Print(text::NoPicture);
     NewLine();
+}
+
+bool ChangeWeaponInHand() {
+    TItem& inHand = CurrentUser.Equipment[equipment::CloseWeapon];
+    TItem& spare = CurrentUser.Equipment[equipment::AuxWeapon];
+    if (spare.Is(application::Shield)) {
+        Print(text::ShieldIsNoWeapon);
+        return false;
+    }
+    std::swap(inHand, spare);
+    Print(text::NowWielding, ItemName(inHand), text::NowWieldingEnd);
+    return true;
+}
+
+void SwapWeapons() {
+    if (ChangeWeaponInHand()) NewLine();
 }
 
 void EquipItem(EquipmentKind kind) {

@@ -66,7 +66,7 @@ void ChooseSection(std::string_view document, Purpose purpose) {
     if (!os::FileExists(document)) return Report("File " + std::string(document) + " not present.");
     const auto content = os::TryReadFile(document);
     if (!content) return Report("Can't open file!");
-    const auto sections = ReadSectionIndex(SplitLines(*content));
+    const auto sections = ReadSectionIndex(SplitLines(*content)).value_or(std::vector<SectionEntry>{});
     if (sections.empty()) return Report("Error in file!");
 
     const bool viewing = purpose == Purpose::View;

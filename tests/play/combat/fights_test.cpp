@@ -1,6 +1,8 @@
 // Whole fights, key by key, and what each way of ending one leaves behind.
 #include "gamedata/laptop.h"
 #include "gamedata/screen_state.h"
+#include "play/walk/encounters.h"
+#include "play/walk/traps.h"
 #include "tests/play/combat/arena.h"
 
 using namespace testing;
@@ -244,7 +246,7 @@ TEST_F(Fight, OnlyActionsThatArePossibleGiveTheOpponentAFreeRound) {
                              {"?", "[256]", 0},
                              {"L", "[2260]", 0, Laptop, equipment::Laptop},
                              {"X", "[2278]", 0, Shield, equipment::AuxWeapon},
-                             {"X", "[1498]PISTOL[1499]\r\n[421]", 0, RangedWeapon, equipment::AuxWeapon},
+                             {"X", "[1498]PISTOL[1499][421]", 0, RangedWeapon, equipment::AuxWeapon},
                              {"G", "{WH", 1, Shield, equipment::AuxWeapon},
                              {"H", "[2257]", 1},
                              {"R", "[447]", 1}}) {
@@ -302,6 +304,48 @@ TEST_F(Fight, ThievesAndItemRulesActBeforeTheFirstMove) {
         EXPECT_EQ(std::ranges::count_if(CurrentUser.Inventory, &TItem::empty), 1);
         EXPECT_THAT(Ground(), ElementsAre("SCANNER", "KNIFE"));
     });
+}
+
+TEST_F(Fight, ATrapWhoseGuardIsBeatenStillActsAndLosesItsCharge) {
+    const std::string seen = Visit("\rAA", [] {
+        constexpr Place Ahead{1, 9, 9};
+        TItem trap = NewItem(application::Trap);
+        trap.Var1 = 100'003'003;  // a guard of subclass 1, after 3 damage
+        trap.Var2 = 2;
+        trap.Uses = 1;
+        for (const int bit : {trap_bit::Hidden, trap_bit::SummonsGuard}) trap.Var3.Set(bit);
+        CreateObjectAt(trap, Ahead);
+        Arm(CurrentUser, 99);
+        EXPECT_TRUE(TriggerTrapAt(Ahead));
+        EXPECT_EQ(CurrentUser.HitPoints, 47);
+        EXPECT_FALSE(AnyObjectAt(Ahead));
+    });
+    EXPECT_THAT(seen, ContainsRegex(R"(\{sentry\}.*\[304\].*\[2585\])"));
+}
+
+TEST_F(Fight, AScavengerFollowsAVictoryWhereSomethingLiesButNeverAFlight) {
+    Visit(
+        "\rAA"
+        "\rAR"
+        "\rAA\rR",
+        [] {
+            constexpr Place Wilds{2, 5, 5};
+            const auto meetCrab = [&] {
+                RandomEncounter(Wilds, 0, monster_flag::NoRandom);
+                return Seen();
+            };
+            MoveTo(CurrentUser, Wilds);
+            WorldData.Levels[Wilds.Level].ScavOdds = 100;
+            Arm(CurrentUser, 99);
+            CurrentUser.Agility = 60000;
+            EXPECT_THAT(meetCrab(), Not(HasSubstr("{vulture}")));
+            CreateObjectAt(NewItem(application::Laptop), Wilds);
+            EXPECT_THAT(meetCrab(), Not(HasSubstr("{vulture}")));
+
+            EXPECT_THAT(meetCrab(), ContainsRegex(R"(\{crab\}.*\[304\].*\{vulture\})"));
+            EXPECT_TRUE(Foe.Inventory[1].Is(application::Laptop));
+            EXPECT_THAT(Ground(), IsEmpty());
+        });
 }
 
 TEST_F(Fight, OddDataNeitherCrashesNorHangs) {

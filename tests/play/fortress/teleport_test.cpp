@@ -1,5 +1,6 @@
 #include "play/fortress/teleport.h"
 
+#include "gamedata/door_codes.h"
 #include "play/menu/menu.h"
 #include "tests/play/fortress/fortress_test.h"
 
@@ -71,6 +72,32 @@ TEST_F(TeleportTest, AThrowNeedsOpenGroundWithinReach) {
             Station(keep, special_bit::Level2, 100);
             EXPECT_FALSE(Travels());
             EXPECT_THAT(Seen(), EndsWith("[2482]"));
+        });
+}
+
+TEST_F(TeleportTest, ThePylonsCostTheFareWhetherOrNotTheCodeLeadsAnywhere) {
+    Visit(
+        "PN"
+        "PYG"
+        "PYQ"
+        "PYR"
+        "PY",
+        [] {
+            constexpr Place Ring{2, 3, 4};
+            const auto& keep = Station(AddKeep(Stranger), special_bit::Level2, 300);
+            WorldData.PylonTypes[2] = {.Tag = 7, .ColorCount = 2, .ColorKey = {{'R', 'G'}}, .NumPress = 1};
+            DoorCodeTable = {{7, "R", DoorKind::Teleport, Ring}};
+            for (const int paid : {0, 300, 600}) {  // declined, a wrong code, given up
+                EXPECT_FALSE(Travels());
+                EXPECT_EQ(PlayerPlace(), KeepSquare);
+                EXPECT_EQ(keep.Treasury, paid);
+            }
+            EXPECT_TRUE(Travels());
+            EXPECT_EQ(PlayerPlace(), Ring);
+
+            EXPECT_FALSE(Travels());
+            EXPECT_THAT(Seen(), EndsWith("[2485]"));
+            EXPECT_EQ(CurrentUser.Money, 100);
         });
 }
 

@@ -28,6 +28,30 @@ TEST_F(TradeTest, TheStoreroomHoldsItsLimitAndOnlyItsOwnGoods) {
     });
 }
 
+TEST_F(TradeTest, OnlyAStoredObjectWithAPictureEndsTheViewing) {
+    visitor.Ansi = true;
+    Visit("\r1\r2\r3\r4\r", [] {
+        using namespace application;
+        AddKeep(1);
+        DefinitionTable[Laptop].AnsiPic = "BANK";
+        DefinitionTable[Scanner].AnsiPic = "NOWHERE";
+        CreateObjectAt(NewItem(Laptop), KeepSquare);
+        for (const int device : {Food, Scanner, Laptop})
+            CreateObjectAt(NewItem(device), InsideFortress(Keep));
+        ViewStoredObjectPicture(Keep);
+        EXPECT_THAT(Seen(), testing::ContainsRegex(R"(\[631\].*\[303\].*\[303\].*bank picture)"));
+    });
+}
+
+TEST_F(TradeTest, AShelfShowsTheWholeOfALongName) {
+    Visit([] {
+        DefinitionTable[application::Ammunition].Name = "ARMOUR-PIERCING BB";
+        (AddKeep(1).ShopItems[1] = NewItem(application::Ammunition)).Var2 = 2500;
+        ListFortressShop(Keep);
+        EXPECT_THAT(Seen(), HasSubstr("ARMOUR-PIERCING BB/2500 "));
+    });
+}
+
 TEST_F(TradeTest, NothingIsLostToAFullObjectTable) {
     Visit("1\r2\r", [] {
         TFortressRecord& keep = AddKeep(1);
