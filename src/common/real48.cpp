@@ -6,8 +6,8 @@ namespace {
 
 constexpr int ExponentBias = 129;
 constexpr int FractionBits = 39;
-constexpr std::uint64_t TopBit = std::uint64_t{1}
-                                 << FractionBits;  // the sign stands for the hidden leading 1
+/// The sign takes the place of the hidden leading 1.
+constexpr std::uint64_t TopBit = std::uint64_t{1} << FractionBits;
 
 }  // namespace
 

@@ -39,10 +39,7 @@ std::string FormatThousands(std::int64_t value, int width) {
     return PadLeft(text, width);
 }
 
-std::string HexByte(std::uint8_t value) {
-    constexpr std::string_view Digits = "0123456789ABCDEF";
-    return {Digits[value / 16], Digits[value % 16]};
-}
+std::string HexByte(std::uint8_t value) { return {HexDigits[value / 16], HexDigits[value % 16]}; }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) { return Parse<std::int64_t>(text); }
 
@@ -52,6 +49,8 @@ std::optional<double> ParseReal(std::string_view text) {
 }
 
 std::int32_t StrToLong(std::string_view text) { return Parse<std::int32_t>(text).value_or(0); }
+
+std::int32_t NumberIn(std::string_view text) { return StrToLong(Trim(text)); }
 
 std::string Cut(std::string_view text, int length) {
     return std::string(text.substr(0, std::max(length, 0)));
@@ -77,6 +76,8 @@ std::string_view TrimLeft(std::string_view text) {
 }
 
 std::string_view TrimRight(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 char UpperChar(char character) { return character >= 'a' && character <= 'z' ? character - 32 : character; }
 

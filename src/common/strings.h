@@ -9,6 +9,7 @@
 
 /// The longest string that the file formats and the scripts can hold.
 constexpr std::size_t MaxStringLength = 255;
+constexpr std::string_view HexDigits = "0123456789ABCDEF";
 
 std::string IntToStr(std::int64_t value);
 /// Right-aligned and never cut.
@@ -25,6 +26,8 @@ std::optional<std::int64_t> ParseInteger(std::string_view text);
 std::optional<double> ParseReal(std::string_view text);
 /// The lenient reader of data files and prompts: whatever is not a 32-bit number gives 0.
 std::int32_t StrToLong(std::string_view text);
+/// The same with blanks allowed at both ends.
+std::int32_t NumberIn(std::string_view text);
 
 /// At most the first `length` characters.
 std::string Cut(std::string_view text, int length);
@@ -39,6 +42,7 @@ std::string Repeat(char character, int count);
 std::string Trim(std::string_view text);
 std::string_view TrimLeft(std::string_view text);
 std::string_view TrimRight(std::string_view text);
+std::string Quoted(std::string_view text);
 
 // Only the letters A to Z have a case.
 char UpperChar(char character);

@@ -5,6 +5,8 @@
 namespace compiler {
 namespace {
 
+void StartCombatGroup(DataSet& set) { set.CombatClasses.emplace_back(); }
+
 /// "code attacker defender"
 void AddInclude(TCombatTextClass& group, const std::string& text, const Source& source) {
     if (group.IncludeCount == group.Includes.Count)
@@ -18,10 +20,7 @@ void AddInclude(TCombatTextClass& group, const std::string& text, const Source& 
 }
 
 void ReadLine(DataSet& set, const std::string& line, const Source& source) {
-    if (StartsWithIgnoringCase(line, "NEWGROUP")) {
-        set.CombatClasses.emplace_back();
-        return;
-    }
+    if (StartsWithIgnoringCase(line, "NEWGROUP")) return StartCombatGroup(set);
     if (set.CombatClasses.empty()) source.Fail("combat strings preceed NEWGROUP statement");
     TCombatTextClass& group = set.CombatClasses.back();
     if (StartsWithIgnoringCase(line, "INCLUDE "))

@@ -8,8 +8,7 @@
 namespace compiler {
 namespace {
 
-constexpr std::string_view StringsFileName = "STRINGS.TXT", ScriptFileName = "KETH.OUT";
-constexpr int MaxStringsLine = 180;
+constexpr std::string_view ScriptFileName = "KETH.OUT";
 
 constexpr struct {
     std::string_view Name;
@@ -33,7 +32,7 @@ void ReadDeviceTable(DataSet& set) {
     if (status != TableStatus::Ok) FatalStop(DeviceFileError(DevicesFileName, status), DevicesFileName);
 }
 
-/// Line n + 1 is text n. A closing tilde guards the blanks before it from text editors.
+/// A closing tilde guards the blanks before it from text editors.
 void AddFixedStrings(DataSet& set) {
     if (!os::FileExists(StringsFileName)) StopBelowProgress("STRINGS.TXT does not exist!", StringsFileName);
     for (Source source("strings", StringsFileName); source.Next();) {

@@ -1,11 +1,10 @@
 #include "compiler/equipment.h"
 
 #include "common/strings.h"
+#include "common/weapon_stats.h"
 
 namespace compiler {
 namespace {
-
-constexpr int StunnerBit = 6, BurstBit = 7;
 
 bool Take(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return false;
@@ -26,8 +25,8 @@ bool TakeModifier(std::string_view& text, EquipmentLine& item, const Source& sou
     if (Take(text, "(NODISINT)")) item.Disint = 0;
     else if (Take(text, "(DISINT)")) item.Disint = MonstersDisint;
     else if (Take(text, "(DISINT ")) item.Disint = TakeParameter(text, "disint", source);
-    else if (Take(text, "(BURST)")) item.Upgrades.Set(BurstBit);
-    else if (Take(text, "(STUN)")) item.Upgrades.Set(StunnerBit);
+    else if (Take(text, "(BURST)")) item.Upgrades.Set(weapon_bit::Burst);
+    else if (Take(text, "(STUN)")) item.Upgrades.Set(weapon_bit::Stunner);
     else if (Take(text, "(V1SET ")) item.Var1 = TakeParameter(text, "V1SET", source);
     else if (Take(text, "(V2SET ")) item.Var2 = TakeParameter(text, "V2SET", source);
     else return false;

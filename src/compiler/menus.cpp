@@ -7,7 +7,6 @@
 namespace compiler {
 namespace {
 
-constexpr int MaxMenuNumber = 255;
 constexpr std::size_t MaxCachedLabels = 100, MaxCachedLabelLength = 20;
 constexpr int ShowMenuAction = 3;
 

@@ -11,7 +11,7 @@ namespace compiler {
 namespace {
 
 constexpr std::size_t TemplateMonster = 3;
-constexpr int CarriedSlots = 18;
+constexpr int DefaultMonsterType = 3;
 
 constexpr FlagKeyword MonsterFlags[] = {
     {"SCAVENGER", monster_flag::Scavenger},
@@ -38,11 +38,14 @@ struct NumberedKeyword {
     int Number;
 };
 
-constexpr NumberedKeyword Sexes[] = {{"SEX MALE", 0}, {"SEX FEMALE", 1}, {"SEX OTHER", 2}};
+constexpr NumberedKeyword Sexes[] = {
+    {"SEX MALE", sex::Male}, {"SEX FEMALE", sex::Female}, {"SEX OTHER", sex::Other}};
 
-constexpr NumberedKeyword EquipmentSlots[] = {{"WEAPON1", 19}, {"WEAPONC", 19}, {"WEAPON2", 20},
-                                              {"WEAPONR", 20}, {"ARMOR", 21},   {"LAPTOP", 22},
-                                              {"MEDLINE", 23}, {"AUXWEAP", 24}};
+constexpr NumberedKeyword EquipmentSlots[] = {
+    {"WEAPON1", equipment::CloseWeapon},   {"WEAPONC", equipment::CloseWeapon},
+    {"WEAPON2", equipment::RangedWeapon},  {"WEAPONR", equipment::RangedWeapon},
+    {"ARMOR", equipment::Armour},          {"LAPTOP", equipment::Laptop},
+    {"MEDLINE", equipment::MedicalLining}, {"AUXWEAP", equipment::AuxWeapon}};
 
 constexpr NumberedKeyword ItemRules[] = {{"NUKEITEM", item_rule::NukeItem},
                                          {"NUKEALLBUT", item_rule::NukeAllBut},
@@ -97,6 +100,11 @@ void FillUnsetFields(Draft& monster, const Draft& model) {
     if (monster.FistName.empty()) monster.FistName = model.FistName;
 }
 
+int PossessionSlotOf(int equipmentSlot) {
+    const auto& order = equipment::ListOrder;
+    return InventorySize + 1 + (std::ranges::find(order, equipmentSlot) - order.begin());
+}
+
 /// The slot behind the last used one among the first `count`.
 int NextSlot(const auto& slots, int count, auto isUsed) {
     while (count > 0 && !isUsed(slots[count])) --count;
@@ -129,7 +137,7 @@ private:
         // clang-format off
         if (const auto* flag = FindPrefix(MonsterFlags, line)) monster_.MonsterFlags |= flag->Flag;
         else if (const auto* sex = FindPrefix(Sexes, line)) monster_.Sex = sex->Number;
-        else if (const auto* slot = FindPrefix(EquipmentSlots, line)) Equip(slot->Number);
+        else if (const auto* slot = FindPrefix(EquipmentSlots, line)) Equip(PossessionSlotOf(slot->Number));
         else if (isInventory) Carry();
         else if (line.starts_with("NODIST")) RoamEverywhere();
         else if (line.starts_with("PROD")) SetProduct(line);
@@ -167,7 +175,7 @@ private:
         monster_.Name = name;
         monster_.OrigX = monster_.OrigY = AtLevelOrigin;
         monster_.OrigMap = monster_.Level = 1;
-        monster_.MonsterType = 3;
+        monster_.MonsterType = DefaultMonsterType;
         customDevices_ = 0;
         open_ = true;
     }
@@ -236,7 +244,7 @@ private:
     }
 
     void Carry() {
-        if (const int slot = NextSlot(monster_.SlotDevice, CarriedSlots); slot <= CarriedSlots) Equip(slot);
+        if (const int slot = NextSlot(monster_.SlotDevice, InventorySize); slot <= InventorySize) Equip(slot);
     }
 
     void Equip(int slot) {

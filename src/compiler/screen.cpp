@@ -10,7 +10,8 @@
 namespace compiler {
 namespace {
 
-constexpr int Columns = 80, Rows = 25;
+using console::StandardColumns, console::StandardRows;
+
 constexpr int FirstProgressRow = 6;
 constexpr int FigureColumn = 30;
 constexpr char RuleGlyph = '\xC4';
@@ -27,7 +28,7 @@ void ShowBanner() {
     console::WriteLine();
 }
 
-void OpenProgressWindow() { console::Current().Window(1, FirstProgressRow, Columns, Rows); }
+void OpenProgressWindow() { console::Current().Window(1, FirstProgressRow, StandardColumns, StandardRows); }
 
 void ShowFigure(int row, std::string_view figure) {
     console::Current().GotoXY(FigureColumn, row);
@@ -89,7 +90,7 @@ void OpenStatusScreen() {
     console::WriteLine("   Number of Strings Loaded: 0");
     console::WriteLine("      Duplicate/Nil strings: 0/0");
     console::WriteLine("      Heap memory remaining: 0");
-    Write(color::White, Repeat(RuleGlyph, Columns - 1));
+    Write(color::White, Repeat(RuleGlyph, StandardColumns - 1));
     OpenProgressWindow();
     console::Current().GotoXY(1, 1);
 }
@@ -118,7 +119,7 @@ void RefreshStatus(int lastTextNumber, int duplicateCount, int nilCount) {
     console::Console& screen = console::Current();
     if (!screen.IsScreen()) return;
     const int x = screen.WhereX(), y = screen.WhereY();
-    screen.Window(1, 1, Columns, Rows);
+    screen.Window(1, 1, StandardColumns, StandardRows);
     ShowFigure(2, IntToStr(lastTextNumber));
     ShowFigure(3, IntToStr(duplicateCount) + "/" + IntToStr(nilCount));
     ShowFreeMemory();

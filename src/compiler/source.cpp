@@ -34,16 +34,12 @@ void Source::FailBelowProgress(std::string_view message) const { StopBelowProgre
 
 bool IsComment(std::string_view line) { return line.empty() || line.front() == ';'; }
 
-std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
-
 Statement::Statement(std::string_view text) {
     const std::size_t blank = text.find(' ');
     Keyword = UpperCase(text.substr(0, blank));
     if (blank != std::string_view::npos) RawValue = text.substr(blank + 1);
     Value = Trim(RawValue);
 }
-
-int NumberIn(std::string_view text) { return StrToLong(Trim(text)); }
 
 std::optional<int> TakeNumber(std::string_view& text) {
     const std::size_t digits = std::ranges::find_if_not(text, IsDigit) - text.begin();

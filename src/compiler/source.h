@@ -32,7 +32,6 @@ private:
 
 /// Empty, or beginning with a semicolon.
 bool IsComment(std::string_view line);
-std::string Quoted(std::string_view text);
 
 /// A text cut at its first blank.
 struct Statement {
@@ -43,8 +42,6 @@ struct Statement {
     std::string Value;  // without blanks at its ends
 };
 
-/// A decimal number between any blanks; 0 when it is malformed.
-int NumberIn(std::string_view text);
 /// Removes the digits at the start of the text and the blanks behind them; nothing when there are none.
 std::optional<int> TakeNumber(std::string_view& text);
 

@@ -7,7 +7,6 @@
 namespace compiler {
 namespace {
 
-constexpr int FirstColourByte = 239;
 constexpr int TextsPerRefresh = 50;
 
 constexpr auto HashWordTable = [] {
@@ -35,18 +34,17 @@ char Printable(unsigned char character) {
 }  // namespace
 
 std::string ConvertColourCodes(std::string_view text) {
-    constexpr std::string_view ColourDigits = "0123456789ABCDEF";
     std::string converted;
     int colour = color::LightGray;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&') {
             converted += Printable(text[i]);
         } else if (i + 1 < text.size()) {
-            if (const auto digit = ColourDigits.find(text[i + 1]); digit != std::string_view::npos) {
-                colour = digit;
+            if (const auto code = LeadingColorCode(text.substr(i))) {
+                colour = *code;
                 ++i;
             }
-            converted += static_cast<char>(FirstColourByte + colour);
+            converted += static_cast<char>(FirstColorByte + colour);
         }
     }
     return converted;
@@ -73,7 +71,7 @@ TStringIndexEntry StringPool::Store(std::string_view text) {
         ++nilCount_;
         return {};
     }
-    Bucket& bucket = buckets_[HashString(text) % buckets_.size()];
+    Bucket& bucket = stringHashTable_[HashString(text) % stringHashTable_.size()];
     if (bucket.Text == text) {
         ++bucket.UseCount;
         ++duplicateCount_;

@@ -17,8 +17,6 @@ std::string ConvertColourCodes(std::string_view text);
 
 class StringPool {
 public:
-    static constexpr int MaxTextNumber = 15000;
-
     // Each returns the new text's number. The source is blamed when the pool is full.
     int AddString(std::string_view text, const Source& source);
     /// Script strings keep their bytes.
@@ -50,7 +48,7 @@ private:
 
     std::vector<TStringIndexEntry> index_;
     std::string data_;
-    std::array<Bucket, 2048> buckets_;
+    std::array<Bucket, 2048> stringHashTable_;
     int duplicateCount_ = 0, nilCount_ = 0;
 };
 

@@ -6,16 +6,16 @@
 
 #include "common/colors.h"
 #include "common/strings.h"
+#include "door/input.h"
 #include "door/local_screen.h"
 #include "door/output.h"
 #include "platform/console/console.h"
 
 namespace {
 
-constexpr char Escape = 27;
 constexpr std::string_view FinalLetters = "ABCDHJKfkmsu";
 constexpr std::size_t MaxSequenceLength = 80;
-constexpr int Columns = 80, Rows = 25, TabWidth = 8;
+constexpr int TabWidth = 8;
 constexpr int Bright = 8;
 
 /// Takes up to two digits, and whatever follows them as a separator.
@@ -32,7 +32,7 @@ std::optional<int> TakeParameter(std::string_view& parameters) {
 void MoveCursor(int right, int down) {
     console::Console& screen = console::Current();
     const int x = screen.WhereX() + right, y = screen.WhereY() + down;
-    if (x >= 1 && x <= Columns && y >= 1 && y <= Rows) screen.GotoXY(x, y);
+    if (x >= 1 && x <= console::StandardColumns && y >= 1 && y <= console::StandardRows) screen.GotoXY(x, y);
 }
 
 void WriteTab() {
@@ -54,9 +54,9 @@ void AnsiEmulation::Write(std::string_view bytes) {
         switch (const char byte = bytes.front()) {
             case '\f': console::Current().ClrScr(); break;
             case '\t': WriteTab(); break;
-            case Escape:
+            case key::Escape:
                 state_ = State::AfterEscape;
-                sequence_.clear();
+                escapeBuffer_.clear();
                 break;
             default: Collect(byte);
         }
@@ -67,13 +67,13 @@ void AnsiEmulation::Write(std::string_view bytes) {
 void AnsiEmulation::Collect(char byte) {
     if (std::exchange(state_, State::Text) == State::AfterEscape && byte != '[') {
         bold_ = blink_ = false;
-        console::Current().Write({&Escape, 1});
-    } else if (byte == '\r' || sequence_.size() == MaxSequenceLength) {
-        console::Current().Write(sequence_ + byte);
+        console::Current().Write({&key::Escape, 1});
+    } else if (byte == '\r' || escapeBuffer_.size() == MaxSequenceLength) {
+        console::Current().Write(escapeBuffer_ + byte);
     } else if (FinalLetters.find(byte) != std::string_view::npos) {
-        ExecuteEscapeSequence(byte, std::string_view(sequence_).substr(1));
+        ExecuteEscapeSequence(byte, std::string_view(escapeBuffer_).substr(1));
     } else {
-        sequence_ += byte;
+        escapeBuffer_ += byte;
         state_ = State::InSequence;
     }
 }

@@ -4,9 +4,6 @@
 #include <string>
 #include <string_view>
 
-/// ANSI numbers its eight colours with red and blue exchanged, so this converts in both directions.
-constexpr int SwapRedAndBlue(int color) { return (color & 2) | (color & 1) << 2 | (color & 4) >> 2; }
-
 /// A sequence may be split between calls.
 class AnsiEmulation {
 public:
@@ -27,7 +24,7 @@ private:
     void ShowForeground(bool bright, bool blinking) const;
 
     State state_ = State::Text;
-    std::string sequence_;
+    std::string escapeBuffer_;
     bool bold_ = false, blink_ = false;
     int foreground_ = 7;  // ANSI's number
     int savedX_ = 1, savedY_ = 1;

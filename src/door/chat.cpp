@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::string_view Farewell = "You have been returned to the game.";
-constexpr std::string_view Rubout = "\b \b";
 
 /// Keeps one party from steering the other's terminal.
 char ReadChatKey() {
@@ -29,11 +28,11 @@ public:
     ChatWindow(int firstRow, int lastRow, int color)
         : firstRow_(firstRow), lastRow_(lastRow), color_(color), row_(firstRow) {}
 
-    void Take(char typed) {
+    void ChatWindowKey(char typed) {
         if (typed == key::Backspace) {
             RubOut();
         } else if (typed == key::Enter) {
-            StartLine();
+            ChatNewLine();
         } else {
             if (column_ >= RightMargin) Wrap();
             Type(typed);
@@ -60,12 +59,12 @@ private:
     void RubOut() {
         if (line_.empty()) return;
         PlaceCursor();
-        WriteText(Rubout);
+        RubOutCharacter();
         line_.pop_back();
         --column_;
     }
 
-    void StartLine() {
+    void ChatNewLine() {
         row_ = RowAfter(row_);
         column_ = LeftMargin;
         line_.clear();
@@ -82,7 +81,7 @@ private:
         column_ -= word.size();
         PlaceCursor();
         WriteText(Repeat(' ', word.size()));
-        StartLine();
+        ChatNewLine();
         for (const char letter : word) Type(letter);
     }
 
@@ -98,7 +97,7 @@ void SplitScreenChat() {
     GotoXY(1, DividerRow);
     WriteText(Repeat('\xC4', ChatWindow::RightMargin));
     for (char typed = ReadChatKey(); typed != key::Escape; typed = ReadChatKey()) {
-        (LastKeyFromCaller ? caller : sysop).Take(typed);
+        (LastKeyFromCaller ? caller : sysop).ChatWindowKey(typed);
     }
     ClearScreen();
     WriteLine(Farewell);
@@ -108,7 +107,7 @@ void SplitScreenChat() {
 void WrapLine(std::string& line) {
     const auto blank = line.rfind(' ');
     line = blank == std::string::npos ? "" : line.substr(blank + 1);
-    for (std::size_t i = 0; i < line.size(); ++i) WriteText(Rubout);
+    for (std::size_t i = 0; i < line.size(); ++i) RubOutCharacter();
     NewLine();
     WriteText(line);
 }
@@ -133,7 +132,7 @@ void LineChat() {
             line += typed;
             if (line.size() >= LineLength) WrapLine(line);
         } else if (!line.empty()) {
-            WriteText(Rubout);
+            RubOutCharacter();
             line.pop_back();
         }
     }

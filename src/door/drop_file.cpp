@@ -25,8 +25,6 @@ constexpr int Plain = 1, Extended = 2, Ansi = 3;
 
 constexpr int MaxMinutes = 32767;
 
-int NumberIn(Text text) { return StrToLong(Trim(text)); }
-
 /// Of "COM2", with or without a colon.
 int PortIn(Text text) {
     text.remove_prefix(std::min<std::size_t>(3, text.size()));
@@ -60,6 +58,7 @@ void Seconds(Text text) { Caller.MinutesAllowed = NumberIn(text.substr(0, text.f
 void Baud(Text text) { Caller.BaudRate = NumberIn(text); }
 void Port(Text text) { Caller.ComPort = NumberIn(text); }
 void PortName(Text text) { Caller.ComPort = PortIn(text); }
+void Remote(Text) { Caller.LocalMode = false; }
 void RemoteUnlessPortZero(Text) { Caller.LocalMode = Caller.ComPort == 0; }
 void RemoteUnlessZero(Text text) { Caller.LocalMode = NumberIn(text) == 0; }
 void LocalIfZero(Text text) { LocalIf(NumberIn(text) == 0); }
@@ -75,6 +74,9 @@ void GraphicsCode(Text text) {
     Caller.GraphicsMode = std::clamp(NumberIn(text), 0, 253) + (Caller.UseColorOne ? 2 : 1);
 }
 
+/// In place of a line number: what holds even for an empty file.
+constexpr int Always = 0;
+
 struct Field {
     int Line;
     void (*Read)(Text);
@@ -84,8 +86,9 @@ struct Field {
 using Layout = std::vector<Field>;
 
 const Layout DorInfoLines = {
-    {4, PortName}, {4, RemoteUnlessPortZero}, {5, LineSettings}, {7, FirstName},
-    {8, LastName}, {10, GraphicsCode},        {11, Security},    {12, Minutes},
+    {Always, Remote},   {4, PortName},  {4, RemoteUnlessPortZero},
+    {5, LineSettings},  {7, FirstName}, {8, LastName},
+    {10, GraphicsCode}, {11, Security}, {12, Minutes},
 };
 
 const Layout ChainLines = {
@@ -142,11 +145,12 @@ const Layout SfDoorsLines = {
 };
 
 const Layout JumperLines = {
+    {Always, Remote},
     {5, FirstName},
     {6, LastName},
     {8, Minutes},
     {9, Port},
-    {9, RemoteUnlessZero},
+    {9, LocalIfZero},
     {10, Baud},
     {10, LocalIfZero},
     {15, [](Text text) { Caller.GraphicsMode = text == "TRUE" ? graphics::Extended : graphics::Plain; }},
@@ -158,9 +162,10 @@ const Layout JumperLines = {
 
 template <const Layout& Fields>
 bool ReadLinesOf(Text content) {
-    const std::vector<std::string> lines = SplitLines(content);
+    std::vector<std::string> lines = SplitLines(content);
+    lines.emplace(lines.begin() + Always);
     for (const Field& field : Fields) {
-        if (field.Line <= std::ssize(lines)) field.Read(TrimRight(lines[field.Line - 1]));
+        if (field.Line < std::ssize(lines)) field.Read(TrimRight(lines[field.Line]));
     }
     return true;
 }

@@ -76,7 +76,8 @@ char ExpandKeyMacro(char key) {
     return keys.front();
 }
 
-void WaitForInput(os::Milliseconds limit) {
+/// Ends as soon as a key arrives.
+void IdleWait(os::Milliseconds limit) {
     const int descriptor = Caller.LocalMode ? -1 : ComListen();
     if (CallerKeyWaiting()) limit = {};
     console::Current().Wait(limit, descriptor);
@@ -91,7 +92,7 @@ std::optional<char> AwaitKey(os::Milliseconds deadline) {
         if (const char key = TakeTypedKey()) return MacrosEnabled ? ExpandKeyMacro(key) : key;
         const os::Milliseconds now = os::Monotonic();
         if (now >= deadline) return {};
-        WaitForInput(std::min(deadline - now, IdleTime));
+        IdleWait(std::min(deadline - now, IdleTime));
     }
 }
 
@@ -133,7 +134,7 @@ std::string ReadLine(int maxLength, bool trim) {
             WriteText({&typed, 1});
         } else if (typed == key::Backspace && !line.empty()) {
             line.pop_back();
-            WriteText("\b \b");
+            RubOutCharacter();
         }
     }
     NewLine();

@@ -18,7 +18,7 @@ int textColor = color::LightGray, backgroundColor = color::Black;
 void LocalWrite(std::string_view bytes) { emulation.Write(bytes); }
 
 void LocalWriteLine(std::string_view text) {
-    console::WriteLine(text);
+    ShowFatalLine(text);
     console::WriteLine();
 }
 

@@ -5,8 +5,6 @@
 
 /// Through the ANSI emulation.
 void LocalWrite(std::string_view bytes);
-/// Past the emulation, and with an empty line after it.
-void LocalWriteLine(std::string_view text);
 
 void LocalTextColor(int color);
 void LocalTextBackground(int color);
@@ -15,6 +13,8 @@ void RestoreLocalColors();
 
 /// One line about why the program is going to stop; also on standard error when nobody sees a screen.
 void ShowFatalLine(std::string_view text);
+/// The same with an empty line after it, for a data set that cannot be loaded.
+void LocalWriteLine(std::string_view text);
 /// Gives the sysop time to read; a local key ends it, and is not read.
 void PauseThirtySeconds();
 /// Rings, shows the error, pauses and stops.

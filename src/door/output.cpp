@@ -4,7 +4,6 @@
 
 #include "common/colors.h"
 #include "common/strings.h"
-#include "door/ansi_emulation.h"
 #include "door/caller.h"
 #include "door/capture.h"
 #include "door/display.h"
@@ -55,6 +54,8 @@ void NewLine() {
     Emit(LineEnd);
     UnreadOutput = LineHasText;
 }
+
+void RubOutCharacter() { WriteText("\b \b"); }
 
 void ClearScreen() {
     SendToCaller("\f");

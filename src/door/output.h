@@ -25,6 +25,8 @@ inline bool MapFrameRedraw = false;
 void WriteText(std::string_view text);
 void WriteLine(std::string_view text);
 void NewLine();
+/// Takes back the character left of the cursor.
+void RubOutCharacter();
 void ClearScreen();
 void ResetLineState();
 

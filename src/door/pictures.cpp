@@ -20,8 +20,8 @@ std::optional<AnsiLibrary> library;
 
 // The diagnostics read these from another thread. The lists hold the latest first.
 std::mutex cacheMutex;
-std::array<CachedPicture, 5> pictureCache;
-std::array<TAnsiLibraryEntry, 32> recentEntries;
+std::array<CachedPicture, PictureCacheSize> pictureCache;
+std::array<TAnsiLibraryEntry, RecentIndexListSize> recentIndexList;
 PictureCounters counters;
 
 /// Brings the element of that name to the front, or else the one unused for longest; tells which it was.
@@ -35,13 +35,13 @@ bool BringToFront(List& list, std::string_view name) {
 
 std::optional<TAnsiLibraryEntry> FindPicture(const std::string& name) {
     if (!library || name.empty()) return {};
-    if (BringToFront(recentEntries, name)) {
+    if (BringToFront(recentIndexList, name)) {
         ++counters.ListHits;
-        return recentEntries.front();
+        return recentIndexList.front();
     }
     ++counters.LibrarySearches;
     const std::optional<TAnsiLibraryEntry> entry = library->Find(name);
-    if (entry) recentEntries.front() = *entry;
+    if (entry) recentIndexList.front() = *entry;
     return entry;
 }
 
@@ -76,7 +76,7 @@ void OpenPictureLibrary() {
     const std::lock_guard guard(cacheMutex);
     library = AnsiLibrary::Open();
     pictureCache = {};
-    recentEntries = {};
+    recentIndexList = {};
     counters = {};
 }
 
@@ -114,7 +114,7 @@ PictureNote PictureCacheEntry(int k) {
 
 PictureNote PictureListEntry(int k) {
     const std::lock_guard guard(cacheMutex);
-    if (k < 1 || k > std::ssize(recentEntries)) return {"nil"};
-    const TAnsiLibraryEntry& entry = recentEntries[k - 1];
+    if (k < 1 || k > std::ssize(recentIndexList)) return {"nil"};
+    const TAnsiLibraryEntry& entry = recentIndexList[k - 1];
     return {entry.Name.empty() ? "(blank)" : entry.Name.str(), entry.StoredLength};
 }

@@ -20,6 +20,8 @@ void ExtractPicture(std::string_view name);
 
 // Diagnostics, which any thread may ask for.
 
+constexpr int PictureCacheSize = 5, RecentIndexListSize = 32;
+
 struct PictureCounters {
     std::uint16_t CacheHits = 0, CacheMisses = 0, ListHits = 0, LibrarySearches = 0;
 };
@@ -29,7 +31,7 @@ struct PictureNote {
     std::string Name;
     int Length = 0;
 };
-/// The k-th of the 5 cached pictures, the latest first, counted from 1; "nil" past the end.
+/// The k-th of the cached pictures, the latest first, counted from 1; "nil" past the end.
 PictureNote PictureCacheEntry(int k);
-/// The same for the 32 directory entries last found, with their stored lengths.
+/// The same for the directory entries last found, with their stored lengths.
 PictureNote PictureListEntry(int k);

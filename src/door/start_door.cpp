@@ -32,7 +32,7 @@ void PrepareLocalScreen() {
     LocalTextColor(color::LightGray);
     LocalTextBackground(color::Black);
     console::Current().ClrScr();
-    console::Current().Window(1, 1, 80, 24);
+    console::Current().Window(1, 1, console::StandardColumns, console::StandardRows - 1);
 }
 
 void IdentifyCaller(const CommandLine& arguments) {

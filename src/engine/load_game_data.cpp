@@ -27,7 +27,7 @@ void ShowStartupStep(std::string_view step) { WriteText("\r \xFE " + PadRight(st
 [[noreturn]] void FatalDataError(std::string_view message) {
     LocalTextColor(color::White);
     LocalWrite("\r\n");
-    ShowFatalLine(message);
+    LocalWriteLine(message);
     Pause(5000);
     Halt();
 }

@@ -52,7 +52,7 @@ Slots<std::int32_t, 4> ParseSlashNumbers(std::string_view text) {
     Slots<std::int32_t, 4> numbers;
     int count = 0;
     for (const std::string_view field : Split(text, '/')) {
-        if (numbers.Has(++count)) numbers[count] = StrToLong(Trim(field));
+        if (numbers.Has(++count)) numbers[count] = NumberIn(field);
     }
     return numbers;
 }

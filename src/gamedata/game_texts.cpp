@@ -18,7 +18,6 @@ constexpr int TextPageSize = 1024, TextPages = 16;
 // The limits of the format.
 constexpr int TextNumberLimit = 129 * EntriesPerPage, TextOffsetLimit = 769 * TextPageSize;
 
-constexpr unsigned char FirstColorByte = 239;
 constexpr char LineBreak = '|';
 constexpr char SmallSquare = '\xFE';  // its own byte would select a colour, so texts hold a 0 for it
 

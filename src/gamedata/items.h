@@ -24,14 +24,6 @@ std::string ItemName(const TItem& item);
 /// The name gives way so that the suffix fits into the width.
 std::string FittedItemName(const TItem& item, int width);
 
-/// The single bits of a weapon's Var3.
-namespace weapon_bit {
-constexpr int Stunner = 6, Burst = 7, UniAmmo = 8, Shockwave = 9, Launcher = 10;
-constexpr int Broken = 20, Deathpulse = 21;
-constexpr int NoDeathpulse = 22, NoBurner = 23, NoLauncher = 24, NoShockwave = 25, NoStunner = 26,
-              NoBurst = 27;
-}  // namespace weapon_bit
-
 /// A small number kept in neighbouring bits of Var3.
 struct BitGroup {
     int First, Width = 3;

@@ -16,7 +16,7 @@ constexpr std::string_view NameKeyword = "NAME ", BlockEnd = "ENDBASE";
 std::string RandomFortressPassword() {
     std::string password;
     while (password.size() < decltype(TFortressRecord::Password)::MaxLength)
-        password += "0123456789ABCDEF"[Random(16)];
+        password += HexDigits[Random(HexDigits.size())];
     return password;
 }
 

@@ -44,7 +44,7 @@ char GetKey() {
 char GetUpperKey() { return UpperChar(GetKey()); }
 
 void ErasePrompt() {
-    for (int column = WhereX(); column > 1; --column) WriteText("\b \b");
+    for (int column = WhereX(); column > 1; --column) RubOutCharacter();
 }
 
 void WaitForKey() {

@@ -58,9 +58,14 @@ void KethSetResult(const std::optional<T>& value) {
     if (value) KethSetResult(*value);
 }
 
+/// A string leaves the stack before the call, so a view of it needs a copy to look at.
+template <typename T>
+using HeldArgument = std::conditional_t<std::same_as<T, std::string_view>, std::string, T>;
+
 template <typename Result, typename... Parameters>
 void CallAsBuiltin(Result (*function)(Parameters...)) {
-    std::tuple<Parameters...> arguments{PopArgument<Parameters>()...};  // braces keep the order
+    // Braces keep the order.
+    std::tuple<HeldArgument<Parameters>...> arguments{PopArgument<HeldArgument<Parameters>>()...};
     if constexpr (std::is_void_v<Result>) {
         std::apply(function, arguments);
     } else {
@@ -68,8 +73,7 @@ void CallAsBuiltin(Result (*function)(Parameters...)) {
     }
 }
 
-/// A row of a table of built-ins: {3, [](std::string text) { return text.size(); }}, or {147,
-/// Plain<ClearScreen>}.
+/// A row of a table of built-ins: its number, and a lambda or Plain<Function>.
 struct Builtin {
     template <typename Lambda>
     constexpr Builtin(int number, Lambda) : Number(number), Procedure([] { CallAsBuiltin(+Lambda{}); }) {}

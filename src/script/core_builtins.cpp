@@ -4,8 +4,8 @@
 
 #include "common/random.h"
 #include "common/strings.h"
-#include "door/input.h"
 #include "door/local_screen.h"
+#include "platform/console/console.h"
 #include "script/builtin.h"
 #include "storage/text_file.h"
 
@@ -22,7 +22,7 @@ void PrintArgumentLine() {
     KethOutputHook(LineEnd);
 }
 
-void StoreString(ScriptAddress variable, std::string text, int size) {
+void StoreString(ScriptAddress variable, std::string_view text, int size) {
     StoreScriptBytes(variable, PadRight(StringToBytes(text, size), std::min(size, KethStringSize), '\0'));
 }
 
@@ -33,7 +33,7 @@ int RandomBelow(int limit) {
 }
 
 /// Decimal, or hexadecimal after a "$"; 0 for any other text.
-std::int32_t NumberFromText(std::string text) {
+std::int32_t NumberFromText(std::string_view text) {
     std::string_view digits = TrimLeft(text);
     const bool negative = digits.starts_with('-');
     if (negative || digits.starts_with('+')) digits.remove_prefix(1);
@@ -47,15 +47,15 @@ std::int32_t NumberFromText(std::string text) {
 constexpr Builtin CoreBuiltins[] = {
     {1, Plain<PrintArgumentLine>},
     {2, Plain<PrintArguments>},
-    {3, [](std::string text) { return text.size(); }},
-    {4, [](std::string a, std::string b) { return (a > b) - (a < b); }},
+    {3, [](std::string_view text) { return text.size(); }},
+    {4, [](std::string_view a, std::string_view b) { return (a > b) - (a < b); }},
     {5, Plain<StoreString>},
-    {6, [](std::string a, std::string b) { return a + b; }},
+    {6, [](std::string_view a, std::string_view b) { return std::string(a).append(b); }},
     {7, Plain<RandomReal>},
     {8, Plain<RandomBelow>},
     {9, Plain<EndKethRun>},
     {10, [](AddressField& variable, std::uint16_t size) { variable = AllocateScriptBlock(size); }},
-    {11, [] { return ReadLine(MaxStringLength); }},
+    {11, [] { return console::ReadLine().value_or(""); }},
     {12, Plain<NumberFromText>},
     {98, [](int number) { return IntToStr(number); }},
     {99, [](double real) { return Round(real); }},

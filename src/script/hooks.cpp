@@ -69,7 +69,7 @@ std::string HookEnterString(Place square) {
 
 void HookEnterPerform(Place square, int kind, int number) {
     EnterSquare = square;
-    EnterEntryKind = static_cast<std::int8_t>(kind);
+    EnterEntryKind = kind;
     EnterEntryNumber = number;
     RunKethProcedure("_enter_perform");
 }

@@ -117,7 +117,7 @@ double RealQuotient(double x, double y) {
 }
 
 void Enter(Operand n) {
-    KethPushPointer(KethFramePointer);
+    KethPushLong(KethFramePointer);
     KethFramePointer = ScriptAddress::Stack + KethStackPointer;
     KethReserve(Size(n));
 }
@@ -162,7 +162,7 @@ constexpr Instruction Instructions[OpcodeCount] = {
     {Opcode::PushConstant, KethPushInteger},
     {Opcode::PushByte, [](Operand n) { *KethReserve(1) = n; }},
     {Opcode::PushReal, KethPushInteger},  // the operand holds the real's bytes
-    {Opcode::PushFrameAddress, [](Operand n) { KethPushPointer(KethFramePointer + n); }},
+    {Opcode::PushFrameAddress, [](Operand n) { KethPushLong(KethFramePointer + n); }},
     {Opcode::LoadBlock, [](Operand n) { PushPadded(PopAddressed(Size(n))); }},
     {Opcode::LoadBytes, [](Operand n) { PushBytes(PopAddressed(Size(n)), Size(n)); }},
     {Opcode::LoadReal, LoadReal},

@@ -33,7 +33,7 @@ std::string StoredText(const DescribedValue& value) {
     }
 }
 
-void PutParameter(std::string section, std::string key) {
+void PutParameter(std::string_view section, std::string_view key) {
     std::string text;
     for (int left = DescribedCount(); left > 0; --left) {
         const DescribedValue value = KethPopDescribed();
@@ -45,7 +45,7 @@ void PutParameter(std::string section, std::string key) {
 /// The last word stays in the text, so every further variable reads it again.
 std::string NextWord(std::string& text) {
     const std::size_t blank = text.find(' ');
-    const std::string word = text.substr(0, blank);
+    std::string word = text.substr(0, blank);
     if (blank != std::string::npos) text.erase(0, text.find_first_not_of(' ', blank));
     return word;
 }
@@ -76,7 +76,7 @@ std::string TakeValue(std::string& text, TKethArgDescriptor variable) {
     return {};
 }
 
-bool GetParameter(std::string section, std::string key) {
+bool GetParameter(std::string_view section, std::string_view key) {
     const auto stored = GetRegistryValue(section, key);
     std::string text = stored.value_or("");
     for (int left = DescribedCount(); left > 0; --left) {
@@ -90,10 +90,12 @@ bool GetParameter(std::string section, std::string key) {
 constexpr Builtin ParameterBuiltins[] = {
     {191, Plain<PutParameter>},
     {192, Plain<GetParameter>},
-    {193, [](std::string section, std::string key) { SetRegistryValue(section, key, DeletedValue); }},
-    {194, [](std::string section, std::string key) { return GetRegistryValue(section, key).has_value(); }},
-    {208, [](std::string prefix) { DeleteRegistryKeys(prefix); }},
-    {218, [](std::string section) { DeleteRegistrySection(section); }},
+    {193,
+     [](std::string_view section, std::string_view key) { SetRegistryValue(section, key, DeletedValue); }},
+    {194, [](std::string_view section,
+             std::string_view key) { return GetRegistryValue(section, key).has_value(); }},
+    {208, Plain<DeleteRegistryKeys>},
+    {218, Plain<DeleteRegistrySection>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "script/script_text.h"
 
+#include "common/colors.h"
 #include "common/numbers.h"
 #include "door/output.h"
 #include "gamedata/data_set.h"
@@ -10,15 +11,14 @@
 namespace {
 
 void WriteInColors(std::string_view text, const auto& write) {
-    constexpr std::string_view ColorDigits = "0123456789ABCDEF";
     for (std::size_t at = 0; at + 1 < text.size();) {
-        const std::size_t color = text[at] == '&' ? ColorDigits.find(text[at + 1]) : std::string_view::npos;
-        if (color == std::string_view::npos) {
+        const auto color = LeadingColorCode(text.substr(at));
+        if (!color) {
             ++at;
             continue;
         }
         if (at > 0) write(text.substr(0, at));
-        SetColor(color);
+        SetColor(*color);
         text.remove_prefix(at + 2);
         at = 0;
     }

@@ -37,7 +37,7 @@ inline void KethPushInteger(std::int64_t value) {
     std::memcpy(KethReserve(KethSlotSize), &value, KethSlotSize);
 }
 inline void KethPushReal(double value) { KethPushInteger(std::bit_cast<std::int64_t>(value)); }
-inline void KethPushPointer(ScriptAddress address) { KethPushInteger(static_cast<std::uint32_t>(address)); }
+inline void KethPushLong(ScriptAddress address) { KethPushInteger(static_cast<std::uint32_t>(address)); }
 
 inline std::int64_t KethPopInteger() {
     std::int64_t value;

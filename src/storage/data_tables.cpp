@@ -76,7 +76,8 @@ TableStatus ReadMapFile(std::string_view name, TMapFile& map) { return ReadTable
 void WriteMapFile(std::string_view name, const TMapFile& map) { os::ReplaceFile(name, BytesOf(map)); }
 
 std::string DeviceValueSuffix(const TItem& item) {
-    constexpr int ShowingUses[] = {application::Medical, application::Armour, application::Food, 16, 19, 30};
+    constexpr int ShowingUses[] = {application::Medical, application::Armour,     application::Food,
+                                   application::Grenade, application::WarpDevice, application::Consumable};
     if (std::ranges::count(ShowingUses, item.Application.get())) return "/" + IntToStr(item.Uses);
     if (item.Application == application::Ammunition || item.Application == application::EnergyPack)
         return "/" + IntToStr(item.Var2);

@@ -14,6 +14,10 @@ constexpr std::string_view TerrainFileName = "TERRAIN.BIN";
 constexpr std::string_view SetupFileName = "MISC.BIN";
 constexpr std::string_view QuestFileName = "QUEST.BIN";
 
+/// Line n + 1 is game text n; what a line holds beyond MaxStringsLine is dropped.
+constexpr std::string_view StringsFileName = "STRINGS.TXT";
+constexpr int MaxStringsLine = 180;
+
 /// With TooLong the table is filled from the start of the file; with the other failures it is left alone.
 enum class TableStatus { Ok, CannotOpen, TooShort, TooLong };
 

@@ -16,6 +16,7 @@
 
 constexpr std::string_view GameDefName = "GAME.DEF";
 constexpr int CurrentDataSetVersion = 4;
+constexpr int MaxTextNumber = 15000;
 
 /// The ten numbers of the file's first line, in their order there. Offsets count from its first byte.
 struct TSectionDirectory {

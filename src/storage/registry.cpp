@@ -8,11 +8,11 @@
 #include "common/strings.h"
 #include "platform/os/files.h"
 #include "storage/game_lock.h"
+#include "storage/live_files.h"
 #include "storage/text_file.h"
 
 namespace {
 
-constexpr std::string_view RegistryFile = "REGISTRY.DAT";
 constexpr int MaxNameLength = 24, MaxValueLength = 80;
 /// Code page 437's other blank. In the file it stands where a name would be misread.
 constexpr char HardBlank = '\xFF';
@@ -60,7 +60,7 @@ bool IsLineOf(std::string_view line, std::string_view key) {
 
 std::vector<Section> ReadSections() {
     std::vector<Section> sections;
-    for (const std::string& text : ReadLinesIfPresent(RegistryFile)) {
+    for (const std::string& text : ReadLinesIfPresent(live_file::Registry)) {
         const std::string line = Trim(text);
         if (const auto name = HeaderName(line)) {
             sections.push_back({*name, line, {}});
@@ -78,7 +78,7 @@ void WriteSections(const std::vector<Section>& sections) {
         lines.push_back(section.Header);
         lines.insert(lines.end(), section.Lines.begin(), section.Lines.end());
     }
-    os::ReplaceFile(RegistryFile, JoinLines(lines), os::Privacy::Private);
+    os::ReplaceFile(live_file::Registry, JoinLines(lines), os::Privacy::Private);
 }
 
 std::string ReadValue(const std::string& sectionName, const std::string& key) {
@@ -124,7 +124,7 @@ void RemoveFromFile(Removal remove) {
     const GameFilesLock lock;
     FlushRegistryIfDirty();
     InitRegistryCache();
-    if (!os::FileExists(RegistryFile)) return;
+    if (!os::FileExists(live_file::Registry)) return;
     std::vector<Section> sections = ReadSections();
     remove(sections);
     WriteSections(sections);
@@ -137,7 +137,7 @@ void InitRegistryCache() { cache.fill({}); }
 std::optional<std::string> GetRegistryValue(std::string_view section, std::string_view key) {
     const std::string sectionName = StoredSection(section), keyName = StoredKey(key);
     const Entry* entry = FindCached(sectionName, keyName);
-    if (!entry && !os::FileExists(RegistryFile)) return {};
+    if (!entry && !os::FileExists(live_file::Registry)) return {};
     if (!entry) entry = &Store({sectionName, keyName, ReadValue(sectionName, keyName)});
     if (entry->Value == DeletedValue) return {};
     return entry->Value;

@@ -21,7 +21,7 @@ SectionEntry ParseEntry(std::string_view line) {
 std::optional<std::vector<SectionEntry>> ReadSectionIndex(const std::vector<std::string>& document) {
     auto line = std::ranges::find_if(document, [](auto& text) { return !text.empty() && text[0] != '#'; });
     if (line == document.end() || !StartsWithIgnoringCase(*line, CountKeyword)) return {};
-    const int count = StrToLong(Trim(line->substr(CountKeyword.size())));
+    const int count = NumberIn(line->substr(CountKeyword.size()));
     std::vector<SectionEntry> entries;
     while (std::ssize(entries) < count && ++line != document.end()) entries.push_back(ParseEntry(*line));
     return entries;

@@ -64,6 +64,7 @@ TEST_F(DoorStart, EveryBoardsDropFileIsRead) {
          "ANN/DE VOS remote plain 2 38400 30 45"},
         {"QUICK\nCOLOR1", "dorinfo2.def", dorinfo("COM0", "9600 BAUD"), "ANN/DE VOS local ansi 0 9600 30 45"},
         {"RBBS", "dorinfo2.def", dorinfo("COM1", "LOCAL BAUD"), "ANN/DE VOS local plain 1 0 30 45"},
+        {"RBBS", "dorinfo2.def", "", "/ remote plain 0 0 0 0"},
         {"DOORSYS", "door.sys", doorSys("COM1"), "JOHN/VANDYKE remote ansi 1 115200 30 999"},
         {"DOORSYS\nMAXTIME 60", "door.sys", doorSys("COM12:"), "JOHN/VANDYKE remote ansi 12 115200 30 60"},
         {"DOORSYS", "door.sys", doorSys("COM0:"), "JOHN/VANDYKE local ansi 0 115200 30 999"},

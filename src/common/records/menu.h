@@ -4,6 +4,8 @@
 #include "common/fields.h"
 #include "common/text_ids.h"
 
+constexpr int MaxMenuNumber = 255;
+
 /// The bits of TMenuRecord::MenuFlags.
 namespace menu_flag {
 constexpr int Store = 0x0001;

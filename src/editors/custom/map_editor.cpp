@@ -40,13 +40,11 @@ public:
 
     /// "&" and a hexadecimal digit set the colour.
     void WriteColorText(std::string_view text) {
-        constexpr std::string_view Digits = "0123456789ABCDEF";
         int color = color::LightGray;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const bool isCode =
-                text[i] == '&' && i + 1 < text.size() && Contains(Digits, text.substr(i + 1, 1));
-            if (isCode) {
-                color = Digits.find(text[++i]);
+            if (const auto code = LeadingColorCode(text.substr(i))) {
+                color = *code;
+                ++i;
             } else {
                 Write(text.substr(i, 1), color);
             }

@@ -54,13 +54,14 @@ constexpr Builtin Table[] = {
     {186, Plain<ResetLineState>},
     {211, [](int text) { PrintGameString(TextId{text}); }},
     {171, Plain<LogArgumentLine>},
-    {145, [](std::string text) { return ProperCase(text); }},
-    {210, [](std::string prefix, std::string text) { return StartsWithIgnoringCase(text, prefix); }},
+    {145, Plain<ProperCase>},
+    {210,
+     [](std::string_view prefix, std::string_view text) { return StartsWithIgnoringCase(text, prefix); }},
 
     {116, Plain<RefreshPictelScreen>},
     {148, [] { MapFrameRedraw = true; }},
     {149, [] { return Caller.LocalMode ? HasLocalGraphics() : PictelActive; }},
-    {166, [](std::string name) { PushLocationName(name); }},
+    {166, Plain<PushLocationName>},
     {169, Plain<PopLocationName>},
 };
 

@@ -20,7 +20,7 @@ void GetEntry(Word& kind, Word& number) {
     number = EnterEntryNumber;
 }
 
-void SetEnterString(std::string text) {
+void SetEnterString(std::string_view text) {
     if (EnterStringTarget) *EnterStringTarget = text;
 }
 

@@ -46,7 +46,7 @@ void SaveUser(int n, ScriptAddress record) {
     if (IsUserNumber(n)) SaveUserRecord(n, ScriptRecord<TUserRecord>(record));
 }
 
-bool NameTaken(std::string name) {
+bool NameTaken(std::string_view name) {
     for (int n = 1; n <= MaxUsers; ++n) {
         const TUserRecord user = LoadUserRecord(n);
         if (n != CurrentUserNumber && (user.RealName == name || user.Alias == name)) return true;

@@ -76,17 +76,17 @@ void ShowCodeCache() {
 }
 
 void ShowPictureCaches() {
-    constexpr int CachedPictures = 5, ListedNames = 32, NamesPerLine = 8;
+    constexpr int NamesPerLine = 8;
     const Ink plain{color::LightGray};
     const PictureCounters counters = PictureStatistics();
     PrintLine(plain, "Ansi picture cache: (hit=", counters.CacheHits, ",miss=", counters.CacheMisses, ")");
-    for (int k = 1; k <= CachedPictures; ++k) {
+    for (int k = 1; k <= PictureCacheSize; ++k) {
         const PictureNote picture = PictureCacheEntry(k);
         Print(Ink{color::Green}, picture.Name, ": ", Ink{color::White}, picture.Length, " ");
     }
     NewLine();
     PrintLine(plain, "Ansi index cache: (hit=", counters.ListHits, ",miss=", counters.LibrarySearches, ")");
-    for (int k = 1; k <= ListedNames; ++k) {
+    for (int k = 1; k <= RecentIndexListSize; ++k) {
         Print(PictureListEntry(k).Name, " ");
         if (k % NamesPerLine == 0) NewLine();
     }

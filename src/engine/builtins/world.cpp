@@ -53,7 +53,7 @@ void LocateTerrain(int terrain, Byte& level, Byte& x, Byte& y) {
 
 /// Level by level, row by row.
 std::optional<Place> TerrainAfter(Place after, int terrain) {
-    Place at = after.Level == 0 ? Place{1, 1, 1} : Place{after.Level, after.X + 1, after.Y};
+    Place at{std::max(after.Level, 1), after.X + 1, after.Y};
     for (; at.Level <= LevelCount; at = {at.Level + 1, 1, 1}) {
         for (; at.Y <= LevelHeight(at.Level); at = {at.Level, 1, at.Y + 1}) {
             for (; at.X <= LevelWidth(at.Level); ++at.X) {

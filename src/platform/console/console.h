@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console/screen.h"
 #include "platform/os/clock.h"
 
 namespace console {

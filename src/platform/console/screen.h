@@ -8,6 +8,9 @@
 
 namespace console {
 
+/// The screen that every program may count on.
+constexpr int StandardColumns = 80, StandardRows = 25;
+
 struct Cell {
     char Glyph = ' ';
     std::uint8_t Attribute = 7;  // bits 0-3 text colour, 4-6 background, 7 blink
@@ -21,7 +24,7 @@ struct Point {
 
 class Screen {
 public:
-    explicit Screen(int columns = 80, int rows = 25);
+    explicit Screen(int columns = StandardColumns, int rows = StandardRows);
 
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }

@@ -14,7 +14,6 @@ constexpr int AnyButPerson = 0, PersonKind = 1, FirstCreatureKind = 3;
 constexpr int MaxTries = 2000;
 constexpr int TriesBeforeGeneralTexts = 1500;  // for a fighter who has texts of his own
 
-constexpr unsigned char FirstColorByte = 239;  // this one brings back the paragraph's colour
 constexpr int LineWidth = 78;
 
 bool KindMatches(int kind, const TFighterRecord& fighter, int attempt) {
@@ -107,6 +106,7 @@ void PrintColouredLine(std::string_view line, int defaultColor) {
         }
         WriteText(run);
         run.clear();
+        // In place of black the paragraph's own colour comes back.
         SetColor(byte == FirstColorByte ? defaultColor : byte - FirstColorByte);
     }
     WriteLine(run);

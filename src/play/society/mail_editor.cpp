@@ -14,7 +14,6 @@ constexpr TextId OutOfLines{2510};
 
 constexpr char Mark = key::Enter;
 constexpr std::size_t WrapLength = 72, LongestUnwrappedStart = 60;
-constexpr std::string_view Rubout = "\b \b";
 
 /// A terminal would obey it instead of showing it. 0x9B stands for ESC [ on many.
 bool IsControl(unsigned char key) { return key < ' ' || key == 0x7F || key == 0x9B; }
@@ -36,7 +35,7 @@ void TypeLine(std::string& line) {
         }
         if (typed == key::Backspace && !line.empty()) {
             line.pop_back();
-            WriteText(Rubout);
+            RubOutCharacter();
         } else if (!IsControl(typed)) {
             line += typed;
             Print(typed);
@@ -50,7 +49,7 @@ std::string CutLastWord(std::string& line) {
     if (blank == std::string::npos || blank < LongestUnwrappedStart) return {};
     const std::string word = line.substr(blank + 1);
     line.resize(blank);
-    for (std::size_t erased = 0; erased < word.size(); ++erased) WriteText(Rubout);
+    for (std::size_t erased = 0; erased < word.size(); ++erased) RubOutCharacter();
     return word;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int Columns = 80, StatusRow = 25, TimeColumn = 70;
+constexpr int Columns = console::StandardColumns, StatusRow = console::StandardRows, TimeColumn = 70;
 constexpr int RoundsBetweenDrawings = std::chrono::seconds(50) / IdleTime;
 
 bool namesDrawn = false;

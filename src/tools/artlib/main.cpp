@@ -76,7 +76,7 @@ bool Add(AnsiLibraryImage& library, const std::string& file) {
 }
 
 bool List(AnsiLibraryImage& library, const std::string&) {
-    const auto column = [](std::int64_t number, int width = 8) { return PadLeft(IntToStr(number), width); };
+    const auto column = [](std::int64_t number, int width = 8) { return IntToStr(number, width); };
     std::int64_t stored = 0, unpacked = 0;
     Say("Name       Start   Clen    Rlen    Chk");
     Say("--------   ------  ------  ------  ------");

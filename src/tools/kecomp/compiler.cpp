@@ -49,7 +49,7 @@ private:
     }
 
     Code BlockToEnd() {
-        const Code code = Block();
+        Code code = Block();
         tokens_.Expect("end");
         return code;
     }

@@ -107,7 +107,7 @@ Value ExpressionReader::Primary() {
     if (tokens_.Peek().Is == Token::Kind::Number) return ConstantOf(IntType, tokens_.Next().Number);
     if (tokens_.Peek().Is == Token::Kind::String) return generator_.String(tokens_.Next().Text);
     if (tokens_.Accept("(")) {
-        const Value value = Expression();
+        Value value = Expression();
         tokens_.Expect(")");
         return value;
     }

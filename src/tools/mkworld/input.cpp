@@ -16,7 +16,7 @@ void Line::Fail(const std::string& message) const {
 std::int64_t Line::Number(std::string_view word, std::int64_t least, std::int64_t most) const {
     const auto number = ParseInteger(word);
     if (!number || *number < least || *number > most)
-        Fail("\"" + std::string(word) + "\" is no number from " + IntToStr(least) + " to " + IntToStr(most));
+        Fail(Quoted(word) + " is no number from " + IntToStr(least) + " to " + IntToStr(most));
     return *number;
 }
 

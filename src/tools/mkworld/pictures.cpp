@@ -48,8 +48,7 @@ private:
     /// Returns its length.
     int ReadCode(std::string_view code, const Line& line) {
         const auto digitAt = [&](std::size_t position, std::size_t limit) {
-            const auto digit =
-                std::string_view("0123456789ABCDEF").find(position < code.size() ? code[position] : ' ');
+            const auto digit = HexDigits.find(position < code.size() ? code[position] : ' ');
             if (digit >= limit) line.Fail("unknown colour code " + Cut(code, position + 1));
             return digit;
         };
@@ -66,12 +65,11 @@ private:
     }
 
     void ApplyPen(Pen pen) {
-        constexpr std::string_view AnsiOrder = "04261537";
         if (pen == shown_) return;
         shown_ = pen;
         ansi_ += pen.Foreground >= 8 ? "\x1B[0;1;3" : "\x1B[0;3";
-        ansi_ += AnsiOrder[pen.Foreground % 8];
-        if (pen.Background != color::Black) ansi_.append(";4").push_back(AnsiOrder[pen.Background]);
+        ansi_ += IntToStr(SwapRedAndBlue(pen.Foreground));
+        if (pen.Background != color::Black) ansi_ += ";4" + IntToStr(SwapRedAndBlue(pen.Background));
         ansi_ += 'm';
     }
 

@@ -6,7 +6,7 @@ namespace mkworld {
 namespace {
 
 std::string TakeUntil(std::string_view& text, std::string_view stops) {
-    const std::string taken(text.substr(0, text.find_first_of(stops)));
+    std::string taken(text.substr(0, text.find_first_of(stops)));
     text.remove_prefix(taken.size());
     return taken;
 }

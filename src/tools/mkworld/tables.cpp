@@ -22,7 +22,7 @@ void SetDamage(TDeviceDef& device, Setting& setting) {
 }
 
 void SetAmmoKind(TDeviceDef& device, Setting& setting) {
-    device.Var1 += setting.Number(1, 20) * AmmoKindUnit;
+    device.Var1 += setting.Number(1, decltype(TMiscSetup::AmmoName)::Count) * AmmoKindUnit;
 }
 
 const Fields<TDeviceDef> DeviceFields = {
@@ -100,7 +100,7 @@ Legend ReadLegend(const std::string& terrainFile) {
     Legend legend;
     for (const auto& [number, terrain] : ReadTerrain(terrainFile)) {
         if (!terrain.Key.empty() && !legend.emplace(terrain.Key.view().front(), number).second)
-            terrain.KeyLine.Fail("the key \"" + terrain.Key.str() + "\" is given twice");
+            terrain.KeyLine.Fail("the key " + Quoted(terrain.Key) + " is given twice");
     }
     return legend;
 }
@@ -114,7 +114,7 @@ TMapFile ReadMap(const std::string& file, const Legend& legend) {
         if (row.Text.size() != rows.front().Text.size()) row.Fail("the row is not as long as the first");
         int x = 0;
         for (const char key : row.Text) {
-            if (!legend.contains(key)) row.Fail(std::string("no terrain has the key \"") + key + '"');
+            if (!legend.contains(key)) row.Fail("no terrain has the key " + Quoted({&key, 1}));
             map[++x][y] = legend.at(key);
         }
     }

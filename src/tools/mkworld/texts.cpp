@@ -4,6 +4,8 @@
 
 #include "common/strings.h"
 #include "platform/os/files.h"
+#include "storage/data_tables.h"
+#include "storage/game_def.h"
 #include "storage/text_file.h"
 #include "tools/mkworld/commands.h"
 
@@ -13,8 +15,6 @@ namespace {
 /// STRINGS.TXT reaches at least this far, so that no text of another source takes a number that the game
 /// prints.
 constexpr int LastFixedText = 3199;
-constexpr int MaxTextNumber = 15000;
-constexpr std::size_t MaxStringsLine = 180;
 
 /// Of numbered things: the line that gave each number.
 using Numbered = std::map<int, Line>;
@@ -60,8 +60,8 @@ void WriteStrings(const FileNames& files, const std::string& markerStart, const 
     std::vector<std::string> lines;
     for (int number = 0; number <= std::max(LastFixedText, texts.rbegin()->first); ++number)
         lines.push_back(texts.contains(number) ? texts[number].Text
-                                               : markerStart + IntToStr(number) + markerEnd);
-    os::ReplaceFile("STRINGS.TXT", JoinLines(lines));
+                                               : (markerStart + IntToStr(number)).append(markerEnd));
+    os::ReplaceFile(StringsFileName, JoinLines(lines));
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void MakeMenus(const FileNames& files) {
         for (const Line& line : ReadAllLines(file)) {
             const auto words = SplitWords(line.Text);
             if (words.size() >= 2 && (UpperCase(words[0]) == "MENU" || UpperCase(words[0]) == "DUPEMENU"))
-                Claim(menus, "menu", line.Number(words[1], 1, 255), line);
+                Claim(menus, "menu", line.Number(words[1], 1, MaxMenuNumber), line);
             lines.push_back(line.Text);
         }
     }
