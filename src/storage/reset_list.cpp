@@ -7,23 +7,39 @@
 
 namespace {
 
+/// Erased in this order. Those named outright were left by earlier versions of the game.
 constexpr std::string_view SharedFiles[] = {
-    live_file::Registry,   live_file::Users,        live_file::Positions,    live_file::Clones,
-    live_file::Log,        live_file::Objects,      live_file::Teams,        live_file::Fortresses,
-    live_file::GameRecord, live_file::MessageIndex, live_file::MessageBodies};
-
-constexpr std::string_view FilesOfEarlierVersions[] = {
-    "BASES380.DAT", "CASSTATS.DAT", "PTRON380.DAT", "DAYSTATS.DAT", "NEWDOOR.IDX",
-    "NEWDOOR.BDY",  "ZAR.IDX",      "ZAR.BDY",      "PURITRON.DAT", live_file::FormerVersion};
+    live_file::Registry,
+    live_file::Users,
+    live_file::Positions,
+    "BASES380.DAT",
+    "CASSTATS.DAT",
+    live_file::Clones,
+    live_file::Log,
+    "PTRON380.DAT",
+    live_file::Objects,
+    "DAYSTATS.DAT",
+    live_file::Teams,
+    "NEWDOOR.IDX",
+    "NEWDOOR.BDY",
+    "ZAR.IDX",
+    "ZAR.BDY",
+    live_file::MessageIndex,
+    live_file::MessageBodies,
+    live_file::Fortresses,
+    "PURITRON.DAT",
+    live_file::FormerVersion,
+};
 
 }  // namespace
 
 void DeleteGameFiles() {
     for (const std::string_view name : SharedFiles) os::EraseFile(name);
-    for (const std::string_view name : FilesOfEarlierVersions) os::EraseFile(name);
     for (int user = 1; user <= MaxUsers; ++user) {
         os::EraseFile(live_file::Notebook(user));
         os::EraseFile(live_file::PendingNews(user));
         os::EraseFile(live_file::OldNews(user));
     }
+    // Last, so that a won game whose erasing is cut short is still won at the next start.
+    os::EraseFile(live_file::GameRecord);
 }

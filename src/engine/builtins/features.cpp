@@ -38,7 +38,7 @@ constexpr Builtin Table[] = {
     {173, [](std::uint16_t user) { MenuOtherUser = user; }},
     {161, Plain<RunGameFeature>},
     {217, [](int n, TUserRecord& user, DeathReason reason,
-             std::string text) { KillCharacter(n, user, reason, text); }},
+             std::string_view text) { KillCharacter(n, user, reason, text); }},
     {157, Plain<CheckDebtCollector>},
 
     {110, Plain<ShowLocatorMap>},
@@ -46,7 +46,7 @@ constexpr Builtin Table[] = {
     {146, [](int left, int top, int, int, int x, int y) { DrawOverviewMap(left, top, x, y); }},
     {135, Plain<RunTerrainScanner>},
 
-    {106, [](std::string to, std::string subject) { WriteMail(to, subject); }},
+    {106, [](std::string_view to, std::string_view subject) { WriteMail(to, subject); }},
     {107, Plain<CheckNewMail>},
     {108, Plain<ReadMail>},
 
