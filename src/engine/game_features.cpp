@@ -75,7 +75,7 @@ constexpr GameFeature Features[] = {
 
 }  // namespace
 
-void RunGameFeature(ScriptAddress item, int feature, std::string text) {
+void RunGameFeature(ScriptAddress item, int feature, std::string_view text) {
     const GameFeature* found = std::ranges::find(Features, feature, &GameFeature::Number);
     if (found != std::end(Features)) found->Run({item, text});
 }
