@@ -5,6 +5,7 @@
 #include "bench/full_world.h"
 #include "common/records/place.h"
 #include "storage/live_files.h"
+#include "tests/support/paths.h"
 #include "tests/support/session.h"
 
 using namespace std::chrono_literals;
@@ -26,14 +27,19 @@ double RoundTrip(Session& session, std::string_view key, std::string_view answer
     });
 }
 
+/// Through a shell, as a board's script would. A direct child of this process would be charged for leaving
+/// our memory behind.
+Session Dial(int node) {
+    return Session::OverSocket("/bin/sh", {"-c", "\"$0\" \"$@\"; exit", ProgramPath("GAME"), "/N" + IntToStr(node),
+        "/NOAUTOMAINT", "/SERHAND" + IntToStr(Session::SocketDescriptor)});
+}
+
 /// An ANSI caller who paces east and west in the 5 x 5 view.
 class Walker {
 public:
-    explicit Walker(int node)
-        : Call(Session::OverSocket("GAME", {"/N" + IntToStr(node), "/NOAUTOMAINT",
-                                            "/SERHAND" + IntToStr(Session::SocketDescriptor)})),
-          node_(node),
-          start_(StoredPlace()) {}
+    explicit Walker(int node) : Call(Dial(node)), node_(node), start_(StoredPlace()) {}
+
+    int Game() const { return OnlyChildOf(Call.ProcessId()); }
 
     void GoToMap() {
         Require(Call.Expect(NewsQuestion), "a returning caller is offered the news");
@@ -120,9 +126,9 @@ Row MeasureStartAndSave() {
     for (int node = 1; node <= 5; ++node) {
         Walker walker(node);
         walker.GoToMap();
-        starts.push_back(ProcessorTime(walker.Call.ProcessId()));
+        starts.push_back(ProcessorTime(walker.Game()));
         walker.TurnToLeave();
-        const double before = ProcessorTimeOfEndedChildren() + ProcessorTime(walker.Call.ProcessId());
+        const double before = ProcessorTimeOfEndedChildren() + ProcessorTime(walker.Call.ProcessId()) + ProcessorTime(walker.Game());
         walker.Quit();
         saves.push_back(ProcessorTimeOfEndedChildren() - before);
     }
@@ -135,7 +141,7 @@ Row MeasureIdleNode() {
     const FullWorld world;
     Walker walker(1);
     walker.GoToMap();
-    const int process = walker.Call.ProcessId();
+    const int process = walker.Game();
     const double before = ProcessorTime(process);
     const double waited = WallTime([] { std::this_thread::sleep_for(5s); });
     const double percent = 100 * (ProcessorTime(process) - before) / waited;

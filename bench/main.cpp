@@ -14,7 +14,7 @@ void PrintRow(std::string_view what, std::string_view measured, std::string_view
               << PadRight(target, 27) << " |" << std::endl;
 }
 
-/// In a process of its own, since a program that is started pays for leaving its parent's memory behind.
+/// In a process of its own, so that one that fails leaves the other rows standing.
 bool MeasureApart(Row (*measure)()) {
     if (const pid_t child = fork()) return child > 0 && AwaitExit(child) == 0;
     const Row row = measure();

@@ -51,6 +51,14 @@ double ResidentMegabytes(int process) {
     return residentPages * getpagesize() / 1e6;
 }
 
+int OnlyChildOf(int process) {
+    const std::string id = std::to_string(process);
+    int child = 0;
+    std::ifstream("/proc/" + id + "/task/" + id + "/children") >> child;
+    Require(child > 0, "/proc tells a process's children");
+    return child;
+}
+
 std::string Figure(double value, int decimals, std::string_view unit) {
     std::ostringstream text;
     text << std::fixed << std::setprecision(decimals) << value << unit;

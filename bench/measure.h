@@ -25,5 +25,6 @@ double ProcessorTime(int process = 0);
 /// Of all the children that have been waited for.
 double ProcessorTimeOfEndedChildren();
 double ResidentMegabytes(int process);
+int OnlyChildOf(int process);
 
 std::string Figure(double value, int decimals, std::string_view unit);
