@@ -30,8 +30,9 @@ double RoundTrip(Session& session, std::string_view key, std::string_view answer
 /// Through a shell, as a board's script would. A direct child of this process would be charged for leaving
 /// our memory behind.
 Session Dial(int node) {
-    return Session::OverSocket("/bin/sh", {"-c", "\"$0\" \"$@\"; exit", ProgramPath("GAME"), "/N" + IntToStr(node),
-        "/NOAUTOMAINT", "/SERHAND" + IntToStr(Session::SocketDescriptor)});
+    return Session::OverSocket(
+        "/bin/sh", {"-c", "\"$0\" \"$@\"; exit", ProgramPath("GAME"), "/N" + IntToStr(node), "/NOAUTOMAINT",
+                    "/SERHAND" + IntToStr(Session::SocketDescriptor)});
 }
 
 /// An ANSI caller who paces east and west in the 5 x 5 view.
@@ -128,7 +129,8 @@ Row MeasureStartAndSave() {
         walker.GoToMap();
         starts.push_back(ProcessorTime(walker.Game()));
         walker.TurnToLeave();
-        const double before = ProcessorTimeOfEndedChildren() + ProcessorTime(walker.Call.ProcessId()) + ProcessorTime(walker.Game());
+        const double before = ProcessorTimeOfEndedChildren() + ProcessorTime(walker.Call.ProcessId()) +
+                              ProcessorTime(walker.Game());
         walker.Quit();
         saves.push_back(ProcessorTimeOfEndedChildren() - before);
     }
