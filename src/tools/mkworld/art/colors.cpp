@@ -67,7 +67,7 @@ Color NamedPalette::Named(const Line& line, std::string_view name) const {
 
 int NamedPalette::Nearest(Color color) {
     const auto step = [](float part) {
-        return static_cast<int>(std::clamp(part, 0.0f, 255.0f) / 255 * (Steps - 1) + 0.5f);
+        return static_cast<int>(std::lround(std::clamp(part, 0.0f, 255.0f) / 255 * (Steps - 1)));
     };
     const int red = step(color.Red), green = step(color.Green), blue = step(color.Blue);
     std::int16_t& nearest = nearest_[(red * Steps + green) * Steps + blue];
