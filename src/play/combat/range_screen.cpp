@@ -1,6 +1,5 @@
 #include "play/combat/range_screen.h"
 
-#include "door/output.h"
 #include "gamedata/data_set.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/inventory.h"

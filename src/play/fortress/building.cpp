@@ -39,7 +39,7 @@ std::string AskWord(const WordPrompt& prompt) {
     constexpr int LineLength = 40;
     for (;;) {
         Print(prompt.Ask);
-        const std::string word = UpperCase(Cut(ReadLineTrimmed(LineLength), prompt.MaxLength));
+        std::string word = UpperCase(Cut(ReadLineTrimmed(LineLength), prompt.MaxLength));
         Print(Ink{color::White}, prompt.ShowInProperCase ? ProperCase(word) : word, prompt.AskIfRight);
         if (ConfirmKey(prompt.Right, prompt.Wrong)) return word;
     }

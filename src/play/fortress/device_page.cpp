@@ -42,7 +42,7 @@ std::string RobotName(int kind) {
 
 std::vector<Feature> FeaturesOf(const TItem& device) {
     std::vector<Feature> features;
-    const auto bit = [&](int number, TextId text, std::string value = {}) {
+    const auto bit = [&](int number, TextId text, const std::string& value = {}) {
         if (device.Var3.Has(number)) features.push_back({text, value});
         return device.Var3.Has(number);
     };

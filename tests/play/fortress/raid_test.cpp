@@ -65,6 +65,18 @@ TEST_F(RaidTest, AFortressIsBuiltStockedPaidAndLost) {
                 ContainsRegex("2814.Bram Stone.2815.30.*2839.Bram Stone.*2640.*2635.Bram Stone.2636"));
 }
 
+TEST_F(RaidTest, ANegativeTollFromAFileMintsNoMoney) {
+    Visit("Y", [] {
+        TFortressRecord& keep = AddKeep(Stranger);
+        keep.Storage = {{NewItem(application::FortressGun), Special({})}};
+        SetBitGroup(keep.Storage[2], special_group::TollLevel, 1);
+        keep.Toll = -500;
+        EXPECT_TRUE(FortressGunsFire());
+        EXPECT_EQ(CurrentUser.Money, 1000);
+        EXPECT_EQ(keep.Treasury, 0);
+    });
+}
+
 TEST_F(RaidTest, AlliesAndTheDailyLimitAreRespected) {
     Visit("N", [] {
         TFortressRecord& keep = AddKeep(1);
