@@ -1,7 +1,7 @@
 # The Debian packages that ./play and ./check need, and their installation. Sourced by both.
 
 BUILD_PACKAGES="g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev
-    libfltk1.3-dev fonts-terminus-otb fonts-dejavu-core"
+    libfltk1.3-dev libx11-dev fonts-terminus-otb fonts-dejavu-core"
 CHECK_PACKAGES="clang-format xvfb xdotool"
 
 # install_packages <name>...: installs those that are missing, with sudo unless we are root.

@@ -48,21 +48,39 @@ Palette ReadColorTable(std::string_view table, const InfoHeader& info) {
     return colors;
 }
 
-}  // namespace
+struct Layout {
+    InfoHeader Info;
+    std::size_t TableOffset, DataOffset, DataSize;
 
-std::optional<BmpFile> ParseBmp(std::string_view content) {
+    bool FitsIn(std::string_view content) const { return DataOffset + DataSize <= content.size(); }
+};
+
+/// Nothing unless the headers announce an uncompressed 8-bit picture of a fitting size.
+std::optional<Layout> ReadLayout(std::string_view content) {
     const auto header = RecordFrom<FileHeader>(content);
     if (content.size() < sizeof header || header.Mark != Signature) return {};
     const auto info = ReadInfoHeader(content.substr(sizeof header));
     if (!info || info->BitCount != 8 || info->Compression != 0) return {};
     if (info->Width < 1 || info->Height < 1 || info->ColorCount > MaxPaletteEntries) return {};
+    const Layout layout{*info, sizeof header + info->Size, header.DataOffset,
+                        Bitmap{info->Width, info->Height}.PixelSize()};
+    if (layout.DataSize > MaxPixelBytes || layout.DataOffset < layout.TableOffset) return {};
+    return layout;
+}
 
-    Bitmap picture{info->Width, info->Height};
-    const std::size_t tableOffset = sizeof header + info->Size, dataOffset = header.DataOffset;
-    if (picture.PixelSize() > MaxPixelBytes || dataOffset < tableOffset) return {};
-    if (dataOffset + picture.PixelSize() > content.size()) return {};
-    picture.Pixels = content.substr(dataOffset, picture.PixelSize());
-    return BmpFile{picture, ReadColorTable(content.substr(tableOffset, dataOffset - tableOffset), *info)};
+}  // namespace
+
+std::optional<BmpFile> ParseBmp(std::string_view content) {
+    const auto layout = ReadLayout(content);
+    if (!layout || !layout->FitsIn(content)) return {};
+    const auto& [info, tableOffset, dataOffset, dataSize] = *layout;
+    return BmpFile{{info.Width, info.Height, std::string(content.substr(dataOffset, dataSize))},
+                   ReadColorTable(content.substr(tableOffset, dataOffset - tableOffset), info)};
+}
+
+bool BmpIsCutShort(std::string_view content) {
+    const auto layout = ReadLayout(content);
+    return layout && !layout->FitsIn(content);
 }
 
 std::string BmpBytes(const BmpFile& bmp) {

@@ -27,4 +27,6 @@ struct BmpFile {
 
 /// Nothing unless it is a whole, uncompressed 8-bit picture of at most MaxPixelBytes.
 std::optional<BmpFile> ParseBmp(std::string_view content);
+/// Its headers are sound, but the file ends before its pixels do.
+bool BmpIsCutShort(std::string_view content);
 std::string BmpBytes(const BmpFile& bmp);

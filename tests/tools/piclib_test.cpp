@@ -78,10 +78,10 @@ TEST_F(Piclib, ReplacingAndDeletingKeepABackupAndCloseUp) {
 TEST_F(Piclib, ARefusedReplacementKeepsTheOldPicture) {
     Run({"ADD", "art/spider.bmp"});
     const std::string before = os::ReadFile("BMPUSER.RES"), good = SmallBmp();
-    const std::pair<const char*, std::string> cases[]{
+    const std::pair<std::string, std::string> cases[]{
         {"no BMP", "GIF"},
         {"cut short", good.substr(0, good.size() - 1)},
-        {"data beyond the file", Patched(good, 10, -1)},
+        {"cut short by its data offset", Patched(good, 10, -1)},
         {"data inside the header", Patched(good, 10, 20)},
         {"unknown header", Patched(good, 14, 124)},
         {"vast", Patched(Patched(good, 18, INT32_MAX), 22, INT32_MAX)},
@@ -97,6 +97,8 @@ TEST_F(Piclib, ARefusedReplacementKeepsTheOldPicture) {
         const Outcome outcome = Run({"ADD", "spider.bmp"});
         EXPECT_EQ(outcome.ExitCode, 1);
         EXPECT_THAT(outcome.Output, EndsWith("Couldn't read bmp!\r\n"));
+        EXPECT_EQ(outcome.Output.find("File too small!\r\n") != std::string::npos,
+                  fault.starts_with("cut short"));
         EXPECT_EQ(os::ReadFile("BMPUSER.RES"), before);
     }
 }

@@ -22,8 +22,10 @@ namespace windows {
 namespace {
 
 constexpr Fl_Font FixedFace = FL_FREE_FONT;
+constexpr double DismissTickSeconds = 0.5;
 
 bool displayOpen = false;
+std::function<bool()> dismissCondition;
 
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
@@ -45,11 +47,19 @@ std::vector<std::function<void()>> TakePosted() {
     return std::exchange(posted, {});
 }
 
-/// It ends the current wait, and closes an open menu, which would keep the process from stopping.
-void OnStopRequest(int descriptor, void*) {
-    Fl::remove_fd(descriptor);
+/// It only ends the current wait.
+void OnStopRequest(int descriptor, void*) { Fl::remove_fd(descriptor); }
+
+bool MustDismiss() { return os::StopRequested() || (dismissCondition && dismissCondition()); }
+
+/// An open menu runs a loop of the toolkit's, which only a key or a click ends. The tick also wakes a message
+/// box.
+void OnDismissTick(void*) {
+    Fl::repeat_timeout(DismissTickSeconds, OnDismissTick);
+    Fl_Window* menu = Fl::grab();
+    if (!menu || !MustDismiss()) return;
     Fl::e_keysym = FL_Escape;
-    if (Fl_Window* menu = Fl::grab()) menu->handle(FL_KEYBOARD);
+    menu->handle(FL_KEYBOARD);
 }
 
 /// It is watched once only, since an open menu runs a loop of its own.
@@ -88,7 +98,7 @@ bool RunMessageBox(std::string_view caption, std::string_view text, bool isQuest
     box.hotspot(&dismiss);
     box.show();
     dismiss.take_focus();  // not earlier: it may show the box before that is modal
-    while (box.shown() && !os::StopRequested()) {
+    while (box.shown() && !MustDismiss()) {
         Fl::wait();
         while (const Fl_Widget* pressed = Fl::readqueue()) {
             if (pressed == &yes || pressed == &dismiss) return pressed == &yes;
@@ -111,6 +121,7 @@ void OpenDisplay() {
     if (postedSignal >= 0) Fl::add_fd(postedSignal, OnPosted);
     os::CatchStopSignals();
     if (os::StopDescriptor() >= 0) Fl::add_fd(os::StopDescriptor(), OnStopRequest);
+    Fl::add_timeout(DismissTickSeconds, OnDismissTick);
 }
 
 bool DisplayIsOpen() { return displayOpen; }
@@ -181,6 +192,8 @@ void Post(std::function<void()> task) {
     posted.push_back(std::move(task));
     eventfd_write(postedSignal, 1);
 }
+
+void DismissWhen(std::function<bool()> condition) { dismissCondition = std::move(condition); }
 
 void Beep() {
     if (displayOpen) XBell(fl_display, 0);

@@ -27,8 +27,11 @@ bool WaitForMessages(os::Milliseconds limit, int otherDescriptor);
 /// Leaves a task for the main thread's next PumpMessages.
 void Post(std::function<void()> task);
 
+/// An open menu or message box holds the main thread. It closes unanswered when the process is asked to stop,
+/// or when this condition holds.
+void DismissWhen(std::function<bool()> condition);
+
 void Beep();
-// Message boxes wait for their answer, or until the process is asked to stop.
 void Tell(std::string_view caption, std::string_view text);
 bool AskYesNo(std::string_view caption, std::string_view text);
 

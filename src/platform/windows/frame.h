@@ -38,8 +38,8 @@ public:
     Frame(Kind kind, std::string_view title, const ColorTable& colors);
     ~Frame();
 
-    std::function<void(Key)>
-        OnKey;  // not for Shift and its like alone, nor with Alt, which is the menu bar's
+    /// Not for Shift and its like alone, nor with Alt, which is the menu bar's.
+    std::function<void(Key)> OnKey;
     std::function<void(int id)> OnCommand;
     std::function<void()> OnResize;  // the client area is blank again
     std::function<void()> OnClose;   // the frame stays, and must not be destroyed from here

@@ -37,7 +37,7 @@ std::optional<Bitmap> TBitmapCache::LoadBitmap(std::string_view name) const {
 
 const windows::Surface& TBitmapCache::GetCachedBitmap(std::string_view name) {
     const std::string key = UpperCase(name);
-    if (const auto node = std::ranges::find(nodes_, key, &Node::Name); node != nodes_.end()) {
+    if (const auto node = std::ranges::find(nodes_, key, &TBitmapCacheNode::Name); node != nodes_.end()) {
         ++Hits;
         nodes_.splice(nodes_.begin(), nodes_, node);
         return node->Picture;
@@ -52,6 +52,6 @@ const windows::Surface& TBitmapCache::GetCachedBitmap(std::string_view name) {
 
 std::vector<std::string> TBitmapCache::CachedNames() const {
     std::vector<std::string> names;
-    for (const Node& node : nodes_) names.push_back(node.Name);
+    for (const TBitmapCacheNode& node : nodes_) names.push_back(node.Name);
     return names;
 }

@@ -11,6 +11,11 @@
 #include "platform/windows/surface.h"
 #include "storage/bitmap_library.h"
 
+struct TBitmapCacheNode {
+    std::string Name;
+    windows::Surface Picture;
+};
+
 class TBitmapCache {
 public:
     static constexpr std::size_t Capacity = 96;
@@ -29,15 +34,10 @@ public:
     std::uint32_t Hits = 0, Misses = 0;
 
 private:
-    struct Node {
-        std::string Name;
-        windows::Surface Picture;
-    };
-
     std::optional<Bitmap> LoadBitmap(std::string_view name) const;
 
     Libraries libraries_;
-    std::list<Node> nodes_;
+    std::list<TBitmapCacheNode> nodes_;
 };
 
 /// A library that is missing or cannot be read is empty.

@@ -52,8 +52,11 @@ public:
 
     void Refresh() override {
         const GaugeReading reading = CurrentReading();
-        if (!control_ || std::exchange(shown_, reading) == reading) return;
-        control_->Send(thermometer::SetColor, reading.Color | PaleGray << 16, 0);
+        const std::optional<GaugeReading> last = std::exchange(shown_, reading);
+        if (!control_ || last == reading) return;
+        if (!last || last->Color != reading.Color) {
+            control_->Send(thermometer::SetColor, reading.Color | PaleGray << 16, 0);
+        }
         control_->Send(thermometer::SetRange, 0, reading.Maximum);
         control_->Send(thermometer::SetValue, reading.Value, 0);
         Paint();

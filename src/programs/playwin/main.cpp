@@ -17,11 +17,14 @@ windows::ColorTable ToColorTable(const Palette& palette) {
     return colors;
 }
 
+/// One step, which makes the game as urgent as the display thread at its normal priority.
+void RaiseProcessPriority() { os::SetThreadPriority(1); }
+
 }  // namespace
 
 int main(int count, char** values) {
     windows::OpenDisplay();
-    os::SetThreadPriority(1);
+    RaiseProcessPriority();
     MainWindow window(ToColorTable(ReadPalette()));
     RunGame(os::Arguments(count, values));
     Halt();

@@ -4,6 +4,8 @@
 
 #include "common/exit_chain.h"
 #include "common/strings.h"
+#include "door/caller.h"
+#include "door/serial_port.h"
 #include "gamedata/screen_state.h"
 #include "platform/windows/desktop.h"
 #include "programs/playwin/gauges.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr int MapPane = 0, PanelA = 1, PanelB = 2;
+constexpr int StripMapView = 0, PanelAView = 1, PanelBView = 2;
 
 struct ViewCommand {
     int Number;
@@ -38,27 +40,39 @@ int LargestConsoleFont() {
     Halt();
 }
 
+/// The board must get its line back, whatever the sysop has left open.
+bool RemoteCallIsOver() { return !Caller.LocalMode && (ComHungUp() || TimeLeft() <= 0); }
+
 }  // namespace
 
 MainWindow::MainWindow(const windows::ColorTable& colors)
     : colors_(colors),
       state_{TBitmapCache(OpenBitmapLibraries()), CreatePanelFont()},
       frame_(windows::Frame::Kind::Main, "Zarvane", colors),
-      strip_{Pane(state_, frame_, MapPane, ViewKind::Map), Pane(state_, frame_, PanelA, ViewKind::Equipment),
-             Pane(state_, frame_, PanelB, ViewKind::Inventory)},
+      strip_{Pane(state_, frame_, StripMapView, ViewKind::Map),
+             Pane(state_, frame_, PanelAView, ViewKind::Equipment),
+             Pane(state_, frame_, PanelBView, ViewKind::Inventory)},
       maxConsoleFont_(LargestConsoleFont()) {
-    auto console = std::make_unique<TextConsole>(static_cast<ConsoleHost&>(*this));
-    console_ = console.get();
-    console::Install(std::move(console));
-
+    InitConsole();
     frame_.OnKey = [this](windows::Key key) { OnKey(key); };
     frame_.OnCommand = [this](int id) { OnCommand(id); };
     frame_.OnResize = [this] { OnResize(); };
     frame_.OnClose = [this] { haltAsked_ = true; };
+    windows::DismissWhen(RemoteCallIsOver);
     AddActionBar();
     SetConsoleFontSize(maxConsoleFont_);
+    StartUpdateThread();
     SetUpdateThreadPriority(command::NormalPriority);
+    SetResizeBigPictures(false);
+}
 
+void MainWindow::InitConsole() {
+    auto console = std::make_unique<TextConsole>(static_cast<ConsoleHost&>(*this));
+    console_ = console.get();
+    console::Install(std::move(console));
+}
+
+void MainWindow::StartUpdateThread() {
     updateThread_.Start([this] { UpdateViews(); });
     AtExit([this] { updateThread_.Stop(); });
     UseLocalDisplay(this);
@@ -76,7 +90,6 @@ void MainWindow::AddActionBar() {
     }
     frame_.ChooseMenuItem(command::PanelA + command::Equipment);
     frame_.ChooseMenuItem(command::PanelB + command::Inventory);
-    frame_.CheckMenuItem(command::ResizeBigPictures, false);
 }
 
 void MainWindow::Serve() {
@@ -151,7 +164,8 @@ void MainWindow::OnCommand(int id) {
         case command::Hunger: return OpenGauge(resource::HungerDialog);
     }
     const int font = id - command::FirstFontSize;
-    font >= 0 && font <= maxConsoleFont_ ? SetConsoleFontSize(font) : OnViewCommand(id);
+    if (font >= 0 && font <= maxConsoleFont_) return SetConsoleFontSize(font);
+    OnViewCommand(id);
 }
 
 void MainWindow::OnViewCommand(int id) {
@@ -160,7 +174,7 @@ void MainWindow::OnViewCommand(int id) {
         if (submenu == command::NewWindow) {
             extraWindows_.Open([&] { return OpenPanelWindow(state_, view.Kind, view.WindowTitle, colors_); });
         } else if (submenu == command::PanelA || submenu == command::PanelB) {
-            strip_[submenu == command::PanelA ? PanelA : PanelB].ShowInPanel(view.Kind);
+            strip_[submenu == command::PanelA ? PanelAView : PanelBView].ShowInPanel(view.Kind);
             frame_.ChooseMenuItem(id);
         }
     }

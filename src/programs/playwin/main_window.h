@@ -22,6 +22,8 @@ private:
     /// One pass of the display thread.
     void UpdateViews();
 
+    void InitConsole();
+    void StartUpdateThread();
     void AddActionBar();
     void OnKey(windows::Key key);
     void OnCommand(int id);

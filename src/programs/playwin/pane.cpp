@@ -1,5 +1,7 @@
 #include "programs/playwin/pane.h"
 
+#include <algorithm>
+
 Pane::Pane(DisplayState& state, windows::Frame& frame, int number, ViewKind kind)
     : state_(state), frame_(frame), number_(number), kind_(kind), view_(NewView(state, kind)) {}
 
@@ -15,19 +17,21 @@ void Pane::Present() {
     PresentScrollBar(2 * number_ + 1, &TPanelView::Horizontal);
 }
 
-void Pane::PresentScrollBar(int id, windows::ScrollBar TPanelView::*member) {
+void Pane::PresentScrollBar(int id, Bar member) {
     windows::ScrollBar bar = *view_.*member;
     bar.Place.X += place_.X;
     bar.Place.Y += place_.Y;
-    frame_.SetScrollBar(id, bar, [this, member](int position) {
-        {
-            const std::scoped_lock lock(state_.ViewsLock);
-            windows::ScrollBar& scrolled = *view_.*member;
-            scrolled.Position = std::clamp(position, 0, scrolled.Max);
-            view_->Update();
-        }
-        Present();
-    });
+    frame_.SetScrollBar(id, bar, [this, member](int position) { ScrollView(member, position); });
+}
+
+void Pane::ScrollView(Bar member, int position) {
+    {
+        const std::scoped_lock lock(state_.ViewsLock);
+        windows::ScrollBar& bar = *view_.*member;
+        bar.Position = std::clamp(position, 0, bar.Max);
+        view_->Update();
+    }
+    Present();
 }
 
 void Pane::SetPlace(windows::Rect place) {

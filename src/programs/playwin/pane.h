@@ -18,7 +18,10 @@ public:
     void ShowInPanel(ViewKind kind);
 
 private:
-    void PresentScrollBar(int id, windows::ScrollBar TPanelView::*bar);
+    using Bar = windows::ScrollBar TPanelView::*;
+
+    void PresentScrollBar(int id, Bar member);
+    void ScrollView(Bar member, int position);
 
     DisplayState& state_;
     windows::Frame& frame_;

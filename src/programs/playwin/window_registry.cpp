@@ -5,7 +5,6 @@
 void WindowRegistry::Open(const std::function<std::unique_ptr<TPMWindow>()>& create) {
     if (windows_.size() >= Capacity) return;
     auto window = create();
-    if (!window) return;
     const int handle = ++lastHandle_;
     window->Frame().OnClose = [this, handle] { windows::Post([this, handle] { Close(handle); }); };
     window->Frame().OnKey = [this](windows::Key key) {

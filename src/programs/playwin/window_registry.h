@@ -24,7 +24,7 @@ public:
     /// Keys that are typed in any of the windows go there.
     explicit WindowRegistry(windows::Frame& mainFrame) : mainFrame_(mainFrame) {}
 
-    /// Nothing happens when the registry is full, or when `create` gives null.
+    /// Nothing happens when the registry is full.
     void Open(const std::function<std::unique_ptr<TPMWindow>()>& create);
     /// Posts a refresh to every window, without waiting for it.
     void BroadcastToWindows();

@@ -10,7 +10,7 @@ constexpr int GaugeControl = 107;
 namespace command {
 constexpr int File = 100, Halt = 109, About = 201;
 constexpr int Options = 300, WindowSize = 310, Larger = 311, Smaller = 312;
-constexpr int FontSizes = 350, FirstFontSize = 351, LastFontSize = 399;
+constexpr int FontSizes = 350, FirstFontSize = 351;
 constexpr int Priority = 320, LowPriority = 321, NormalPriority = 322, HighPriority = 323;
 constexpr int ResizeBigPictures = 330;
 

@@ -70,10 +70,12 @@ bool Librarian::Add(std::string_view pattern) {
 bool Librarian::AddFile(const std::string& fileName, const Palette& palette) {
     const std::string name = PictureNameOf(fileName);
     const bool replacing = library_.Find(name) != nullptr;
-    const auto bmp = name.empty() ? std::nullopt : ParseBmp(os::TryReadFile(fileName).value_or(""));
+    const std::string content = os::TryReadFile(fileName).value_or("");
+    const auto bmp = name.empty() ? std::nullopt : ParseBmp(content);
     if (bmp && replacing) Remove(name);
     std::cout << (replacing ? "Replacing " : "Adding ") << name;
     if (!replacing && library_.IsFull()) return Refuse("No available index.");
+    if (BmpIsCutShort(content)) std::cout << LineEnd << "File too small!";
     if (!bmp) return Refuse("Couldn't read bmp!");
 
     const auto [picture, remarks] = MapToPalette(*bmp, palette);

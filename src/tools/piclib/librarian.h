@@ -25,5 +25,5 @@ private:
 
     std::string fileName_;
     BitmapLibrary library_;
-    std::string backup_;  // the library before its last removal, until it is saved
+    std::string backup_;  // the library before the command's first removal, until it is saved
 };

@@ -48,7 +48,8 @@ struct VirtualScreen::State {
 };
 
 VirtualScreen::VirtualScreen(int width, int height) : state_(std::make_unique<State>()) {
-    // The server finds a free display by itself, and tells its number once it is ready.
+    // The server finds a free display by itself, and tells its number once it is ready. It is kept from
+    // the fonts that a machine may or may not have.
     int ends[2]{};
     EXPECT_EQ(pipe(ends), 0);
     const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
@@ -57,7 +58,7 @@ VirtualScreen::VirtualScreen(int width, int height) : state_(std::make_unique<St
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(ends[0]);
         execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", size.c_str(),
-               "-noreset", "-nolisten", "tcp", "-extension", "GLX", "-r", nullptr);
+               "-fp", "built-ins", "-noreset", "-nolisten", "tcp", "-extension", "GLX", "-r", nullptr);
         _exit(127);
     }
     close(ends[1]);

@@ -163,12 +163,13 @@ TEST_F(WindowWalk, PlaysWithKeysMenusAndWindowsAndHaltsWithTheGameSaved) {
         EXPECT_TRUE(Eventually([&] { return !Shows(PlaceOfView(MapView).Shrunk(90), 0); }));
         ExpectChange(PlaceOfView(MapView), [&] { Keys("Up"); });
 
-        // With the mouse: Panel A is the fourth menu, and the automap its last item but one.
+        // With the mouse: Panel A is the fourth menu, and the automap its last item but one. A drag,
+        // unlike a click, may take any time.
         ExpectChange(PlaceOfView(PanelA), [&] {
             const Rect window = screen.Await(Main);
-            PointAt(window.X + 235, window.Y + MenuBarHeight / 2, "click 1");
+            PointAt(window.X + 235, window.Y + MenuBarHeight / 2, "mousedown 1");
             const Rect menu = screen.Await(OpenMenu);
-            PointAt(menu.X + 30, menu.Y + menu.Height * 11 / 14, "click 1");
+            PointAt(menu.X + 30, menu.Y + menu.Height * 11 / 14, "mouseup 1");
             AwaitGone(OpenMenu);
         });
         const Rect list = PlaceOfView(PanelB);
@@ -268,6 +269,21 @@ TEST_F(WindowTest, IdlesCheaplyAndSavesWhenItIsStoppedOrLosesItsDisplay) {
         }
         EXPECT_EQ(caller.Finish(), x == 6 ? 0 : 1);
         EXPECT_EQ(PlaceOf(StoredUser()), (Place{1, x, 5}));
+    }
+}
+
+TEST_F(WindowTest, NeitherAMenuNorAMessageBoxOutlastsTheCall) {
+    for (const std::string& leftOpen : {OpenMenu, Warning}) {
+        Session caller = Session::OverSocket("PLAYWIN", {"/SERHAND5", "/NOAUTOMAINT"});
+        caller.Expect("[2843]");
+        caller.Send("N");
+        caller.Expect("{map}");
+        leftOpen == Warning ? screen.Close(Main) : Keys("alt+n");
+        screen.Await(leftOpen);
+        caller.Send("?");
+        caller.HangUp();
+        EXPECT_EQ(caller.Finish(), 0);
+        AwaitGone(Main);
     }
 }
 

@@ -67,7 +67,7 @@ private:
     void DrawRow(int top, const Row& row) {
         const windows::Rect icon{Left(), top, IconWidth, RowHeight - RowGap};
         picture_.Fill(icon, color::LightGray);
-        picture_.Copy(state_.Bitmaps.GetCachedBitmap(IconName(row.Picture)), icon);
+        DrawBitmapAt(picture_, icon, IconName(row.Picture));
         WriteText(Left() + TextIndent, top, SlotTitle(row.Slot), color::Black);
         WriteText(Left() + TextIndent, top + state_.PanelFont.Height(), row.Label, color::Black);
     }

@@ -11,13 +11,16 @@ using windows::Rect;
 using windows::Surface;
 
 constexpr int Places = 5, ScanOffset = (ScanSize - Places) / 2;
-constexpr int PlaceWidth = 60, PlaceHeight = 40, IconSize = 16;
+constexpr int PlaceWidth = 60, PlaceHeight = 40, TileWidth = 51, TileHeight = 31, IconSize = 16;
 
 Rect PlaceOf(int column, int row) {
     return {(column - 1) * PlaceWidth, (row - 1) * PlaceHeight + 1, PlaceWidth, PlaceHeight};
 }
 
-Rect TileOf(int column, int row) { return {PlaceOf(column, row).X + 5, PlaceOf(column, row).Y + 4, 51, 31}; }
+Rect TileOf(int column, int row) {
+    const Rect place = PlaceOf(column, row);
+    return {place.X + 5, place.Y + 4, TileWidth, TileHeight};
+}
 
 class TMapView : public TPanelView {
 public:
@@ -42,7 +45,7 @@ private:
     void Layout() override {
         map_ = Surface(picture_.Width(), picture_.Height());
         for (int column = 1; column <= Places; ++column) {
-            for (int row = 1; row <= Places; ++row) Put("TERBORDE", PlaceOf(column, row));
+            for (int row = 1; row <= Places; ++row) DrawBitmapAt(map_, PlaceOf(column, row), "TERBORDE");
         }
         const Rect centre = TileOf(ScanCentre - ScanOffset, ScanCentre - ScanOffset);
         map_.Border(centre.Shrunk(-1), color::Black, color::Black);
@@ -52,8 +55,6 @@ private:
         bigPicture_.reset();
     }
 
-    void Put(std::string_view name, Rect place) { map_.Copy(state_.Bitmaps.GetCachedBitmap(name), place); }
-
     void DrawTile(int column, int row) {
         const MapCell cell = ScanCell(state_.ScanCopy, column + ScanOffset, row + ScanOffset);
         const bool fortress = cell.Flags & cell_flag::Fortress;
@@ -62,13 +63,13 @@ private:
 
         const Rect area = TileOf(column, row);
         if (cell.Picture == 0) return map_.Fill(area, color::Black);
-        Put(fortress && !tile.SmallFortress ? "TERFORT" : cell.TileName(), area);
+        DrawBitmapAt(map_, area, fortress && !tile.SmallFortress ? "TERFORT" : cell.TileName());
         const auto icon = [&](int position) {
             return Rect{area.X + position * (IconSize + 1), area.Bottom() - IconSize, IconSize, IconSize};
         };
-        if (cell.Flags & cell_flag::Player) Put("CMPICON", icon(0));
-        if (tile.SmallFortress) Put("BASICON", icon(1));
-        if (cell.Flags & cell_flag::Objects) Put("OBJICON", icon(2));
+        if (cell.Flags & cell_flag::Player) DrawBitmapAt(map_, icon(0), "CMPICON");
+        if (tile.SmallFortress) DrawBitmapAt(map_, icon(1), "BASICON");
+        if (cell.Flags & cell_flag::Objects) DrawBitmapAt(map_, icon(2), "OBJICON");
     }
 
     void DrawBigPicture() {

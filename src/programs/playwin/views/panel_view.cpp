@@ -14,15 +14,17 @@ void TPanelView::SetRange(windows::ScrollBar& bar, int max, windows::Rect place)
 }
 
 void TPanelView::WriteText(int left, int top, std::string_view text, int color) {
-    constexpr int PlateMargin = 3;
     const windows::Font& font = state_.PanelFont;
     const windows::Rect line{left, top, picture_.Width() - left, font.Height()};
     picture_.Fill(line, color::LightGray);
-    // Bright colours would be lost on the grey, so they stand on a black plate.
-    const int margin = color == color::Black ? 0 : PlateMargin;
-    if (margin > 0)
-        picture_.Fill({left, top + 1, font.Width(text) + 2 * margin - 1, line.Height - 1}, color::Black);
-    font.Draw(picture_, {left + margin, top, line.Width, line.Height}, text, color);
+    // Without a shadow, the bright colours would be lost on the grey.
+    if (color != color::Black)
+        font.Draw(picture_, {left + 1, top + 1, line.Width, line.Height - 1}, text, color::Black);
+    font.Draw(picture_, line, text, color);
+}
+
+void TPanelView::DrawBitmapAt(windows::Surface& target, windows::Rect place, std::string_view name) {
+    target.Copy(state_.Bitmaps.GetCachedBitmap(name), place);
 }
 
 std::unique_ptr<TPanelView> NewView(DisplayState& state, ViewKind kind) {

@@ -31,6 +31,8 @@ protected:
     static void SetRange(windows::ScrollBar& bar, int max, windows::Rect place);
     /// Blanks a line of the panel font and writes on it.
     void WriteText(int left, int top, std::string_view text, int color);
+    /// At its own size, as far as it fits the place.
+    void DrawBitmapAt(windows::Surface& target, windows::Rect place, std::string_view name);
 
     DisplayState& state_;
     windows::Surface picture_;
