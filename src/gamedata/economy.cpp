@@ -5,6 +5,7 @@
 #include "gamedata/items.h"
 #include "gamedata/level_maps.h"
 #include "gamedata/live_state.h"
+#include "gamedata/objects.h"
 #include "gamedata/players.h"
 #include "gamedata/puritron.h"
 
@@ -81,10 +82,7 @@ std::int64_t FortressValue(int fortress) {
     if (!FortressTable.Has(fortress)) return 0;
     const TFortressRecord& record = FortressTable[fortress];
     Real value = Real(SetupRecord.BaseCost) + record.Treasury + ValueOf(record.Storage);
-    for (int slot = 1; slot <= HighestObjectSlot; ++slot) {
-        const TItem& object = ObjectTable[slot];
-        if (object.MapLevel == InFortress && object.X == fortress) value += ItemValue(object);
-    }
+    for (const int slot : StoredObjects(fortress)) value += ItemValue(ObjectTable[slot]);
     return Round(value);
 }
 

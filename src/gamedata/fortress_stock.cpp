@@ -26,9 +26,7 @@ int FindLastSlot(int fortress, const auto& matches) {
 
 }  // namespace
 
-bool ItemBitsSet(const TItem& device, BitGroup group) {
-    return BitGroupValue(device, group) != 0 || BitGroupValue(NewItem(device.Device), group) != 0;
-}
+bool ItemBitsSet(const TItem& device, BitGroup group) { return BitGroupValue(device, group) != 0; }
 
 int ItemLevel(const TItem& device, BitGroup group) { return std::max(BitGroupValue(device, group) - 1, 0); }
 

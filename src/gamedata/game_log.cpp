@@ -43,17 +43,15 @@ void AppendPiecesToLog(TextPieces pieces) { Append(live_file::Log, FormatPieces(
 
 void AppendPiecesToNews(int player, TextPieces pieces) {
     if (!PlayerPositionTable.Has(player)) return;
-    // The player may be moving his pending news to the old ones on another node.
-    const GameFilesLock lock;
     Append(live_file::PendingNews(player), FormatPieces(pieces, Colors::Kept));
 }
 
-void CountTrapTriggered() {
+void CountLoggedEventA() {
     FlushWarps();
     ++PendingTraps;
 }
 
-void CountEmergencyWarp() {
+void CountLoggedEventB() {
     FlushTraps();
     ++PendingWarps;
 }

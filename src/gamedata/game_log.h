@@ -13,9 +13,9 @@ void AppendPiecesToLog(TextPieces pieces);
 /// Does nothing for a number that is no user's.
 void AppendPiecesToNews(int player, TextPieces pieces);
 
-/// Trap triggers and emergency warps in a row are counted, and logged as one line.
-void CountTrapTriggered();
-void CountEmergencyWarp();
+// Events of one kind in a row are counted, and logged as one line.
+void CountLoggedEventA();  // the player set off a trap
+void CountLoggedEventB();  // an emergency warp saved him
 void FlushLogCounters();
 
 template <typename... Pieces>

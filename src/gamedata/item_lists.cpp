@@ -135,8 +135,10 @@ static_assert(std::ranges::is_sorted(ItemPictureNames));
 
 namespace {
 
-// Applications that only the displays know: two whose uses are always shown, and one that sets a flag.
-constexpr int CountedApplications[] = {application::Armour, 16, 41, application::Shield};
+/// Their uses are shown even when none is left.
+constexpr int CountedApplications[] = {application::Armour, application::Grenade, application::Smoke,
+                                       application::Shield};
+/// It means nothing to the game, only to the displays.
 constexpr int FlaggedApplication = 36;
 
 int CarriedCount(const TItem& item) {
@@ -149,15 +151,14 @@ int CarriedCount(const TItem& item) {
 }
 
 int DangerModifierState(const TUserRecord& user) {
-    constexpr int Adds = 1, Subtracts = 2, DefaultAmount = 50;
     bool carried = false;
     int sum = 0;
     for (const TItem& item : user.Inventory) {
         if (item.empty() || Definition(item).Application != application::DangerModifier) continue;
         carried = true;
-        const int amount = item.Var2 == 0 ? DefaultAmount : static_cast<std::int16_t>(item.Var2);
-        if (item.Var1 == Adds) sum += amount;
-        if (item.Var1 == Subtracts) sum -= amount;
+        const int amount = static_cast<std::int16_t>(DangerModifierPercent(item));
+        if (item.Var1 == LowersDanger) sum += amount;
+        if (item.Var1 == RaisesDanger) sum -= amount;
     }
     if (!carried) return danger_modifier::None;
     if (sum == 0) return danger_modifier::Balanced;

@@ -125,6 +125,11 @@ Real IntensifyFactor(const TItem& item) { return Real(100 + IntensifyPercent(ite
 
 int UpgradeLevel(const TItem& item) { return BitGroupValue(item, weapon_level::Burner) + 1; }
 
+int DangerModifierPercent(const TItem& modifier) {
+    constexpr int DefaultPercent = 50;
+    return modifier.Var2 == 0 ? DefaultPercent : modifier.Var2.get();
+}
+
 int ArmourValue(const TItem& item, Attribute attribute) {
     if (!item.Is(application::Armour) && !item.Is(application::UnwearableArmour)) return 0;
     return (item.Var1 & ArmourLevelMask(attribute)) / ArmourLevelMask(attribute, 1) * 10;

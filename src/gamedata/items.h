@@ -44,6 +44,11 @@ Real IntensifyFactor(const TItem& item);
 /// Of the burner, 1 to 8.
 int UpgradeLevel(const TItem& item);
 
+/// The values of a danger modifier's Var1.
+constexpr int LowersDanger = 1, RaisesDanger = 2;
+/// By how much it does so.
+int DangerModifierPercent(const TItem& modifier);
+
 enum class Attribute { Strength, Dexterity, Agility };
 constexpr Attribute AllAttributes[] = {Attribute::Strength, Attribute::Dexterity, Attribute::Agility};
 

@@ -7,6 +7,7 @@
 /// The bits of a laptop's Var3.
 namespace laptop_feature {
 constexpr int AutoNotes = 1, DirectionDevice = 2, AutoEating = 8, CombatOdds = 9;
+constexpr int JamsWarp = 6;  // may cost a trap's victim his emergency warp
 }  // namespace laptop_feature
 
 bool HasLaptopFeature(const TUserRecord& user, int feature);

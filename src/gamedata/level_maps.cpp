@@ -3,12 +3,10 @@
 #include <memory>
 
 #include "gamedata/data_set.h"
+#include "gamedata/items.h"
 #include "gamedata/live_state.h"
 
 namespace {
-
-/// The values of a danger modifier's Var1.
-constexpr int LowersDanger = 1, RaisesDanger = 2;
 
 /// Each is read when it is first needed.
 Slots<std::unique_ptr<TMapFile>, LevelCount> LevelMaps;
@@ -89,7 +87,7 @@ Real DangerItemFactor() {
     Real factor = 1;
     for (const TItem& item : CurrentUser.Inventory) {
         if (!item.Is(application::DangerModifier)) continue;
-        const Real share = item.Var2 == 0 ? 0.5L : Real(item.Var2) / 100;
+        const Real share = Real(DangerModifierPercent(item)) / 100;
         if (item.Var1 == LowersDanger) factor *= 1 - share;
         if (item.Var1 == RaisesDanger) factor *= 1 + share;
     }

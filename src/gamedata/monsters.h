@@ -13,7 +13,7 @@ constexpr int FirstDrawnMonster = 4;
 
 /// Values of a zone's OrigMap that mark a monster's role; OrigX is then its subclass.
 namespace monster_class {
-constexpr int QuestBoss = 253, RobotGuard = 254, FortressFighter = 255;
+constexpr int TrapGuard = 252, QuestBoss = 253, RobotGuard = 254, FortressFighter = 255;
 }
 
 int MonsterCount();

@@ -1,9 +1,13 @@
 #include "gamedata/npc_fortresses.h"
 
+#include <optional>
+#include <span>
+
 #include "common/random.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/items.h"
 #include "gamedata/live_state.h"
+#include "storage/game_def.h"
 
 namespace {
 
@@ -80,33 +84,33 @@ void ApplyLine(TFortressRecord& fortress, std::string_view line) {
     }
 }
 
-std::vector<TFortressRecord> ReadNpcFortresses() {
-    std::vector<TFortressRecord> fortresses;
-    bool inBlock = false;
-    for (const std::string_view line : NpcFortressLines) {
-        if (inBlock) {
-            inBlock = !line.starts_with(BlockEnd);
-            ApplyLine(fortresses.back(), line);
-            continue;
-        }
-        inBlock = true;
-        TFortressRecord& fortress = fortresses.emplace_back();
-        fortress.Active = true;
-        fortress.Owner = NpcOwner;
-        fortress.Name = line.substr(std::min(NameKeyword.size(), line.size()));
+/// Takes the next block off the lines; nothing at the end of the section.
+std::optional<TFortressRecord> ReadNpcFortress(std::span<const std::string>& lines) {
+    if (lines.empty()) return {};
+    TFortressRecord fortress{.Owner = NpcOwner, .Active = true};
+    fortress.Name = lines.front().substr(std::min(NameKeyword.size(), lines.front().size()));
+    for (lines = lines.subspan(1); !lines.empty();) {
+        const std::string_view line = lines.front();
+        lines = StartsWithIgnoringCase(line, section::End) ? lines.last(0) : lines.subspan(1);
+        if (line.starts_with(BlockEnd)) break;
+        ApplyLine(fortress, line);
     }
-    return fortresses;
+    return fortress;
+}
+
+void BuildIfMissing(const TFortressRecord& fortress) {
+    const auto sameName = [&](auto& other) { return EqualsIgnoringCase(other.Name, fortress.Name); };
+    if (std::ranges::any_of(FortressTable, sameName)) return;
+    Print(text::Building, fortress.Name);
+    const auto free = std::ranges::find_if(FortressTable, [](auto& other) { return !other.Active; });
+    if (free == FortressTable.end()) return Print(text::NoRoom);
+    Print(text::Built);
+    *free = fortress;
 }
 
 }  // namespace
 
 void CreateNpcFortresses() {
-    for (const TFortressRecord& fortress : ReadNpcFortresses()) {
-        const auto sameName = [&](auto& other) { return EqualsIgnoringCase(other.Name, fortress.Name); };
-        if (std::ranges::any_of(FortressTable, sameName)) continue;
-        Print(text::Building, fortress.Name);
-        const auto free = std::ranges::find_if(FortressTable, [](auto& other) { return !other.Active; });
-        Print(free != FortressTable.end() ? text::Built : text::NoRoom);
-        if (free != FortressTable.end()) *free = fortress;
-    }
+    std::span<const std::string> lines = NpcFortressLines;
+    while (const auto fortress = ReadNpcFortress(lines)) BuildIfMissing(*fortress);
 }

@@ -78,7 +78,7 @@ public:
 
     void Show() {
         ClearScreen();
-        ShowBanner("Character Profile", ProperCase(user_.Alias));
+        ShowProfileBanner("Character Profile", ProperCase(user_.Alias));
         if (framed_) ShowRule(box::TopLeft, box::TopRight, box::TeeDown, {DividerColumn});
         ShowFiguresAndEquipment();
         ShowStanding();
@@ -88,7 +88,7 @@ public:
             Print(text::InventoryHeading);
             ShowInventory(user_);
         }
-        ShowBanner("Press Any Key");
+        ShowProfileBanner("Press Any Key");
         GetKey();
     }
 
@@ -190,7 +190,7 @@ void PadToColumn(int column) {
     }
 }
 
-void ShowBanner(std::string_view title) {
+void ShowProfileBanner(std::string_view title) {
     const int width = (PageWidth - 2 - std::ssize(title)) / 2, third = width / 3;
     const std::string bar = Repeat(box::LightShade, width - 2 * third) + Repeat(box::MediumShade, third) +
                             Repeat(box::DarkShade, third);
@@ -198,7 +198,7 @@ void ShowBanner(std::string_view title) {
               std::string(bar.rbegin(), bar.rend()));
 }
 
-void ShowBanner(std::string_view label, std::string_view name) {
+void ShowProfileBanner(std::string_view label, std::string_view name) {
     const bool even = (label.size() + name.size()) % 2 == 0;
-    ShowBanner(std::string(label) + (even ? ":  " : ": ") + std::string(name));
+    ShowProfileBanner(std::string(label) + (even ? ":  " : ": ") + std::string(name));
 }

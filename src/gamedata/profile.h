@@ -13,6 +13,6 @@ std::string ProfileItemText(const TUserRecord& user, const TItem& item);
 /// Moves right to the column, unless the cursor is there or beyond.
 void PadToColumn(int column);
 /// A line with the title between two bars of shading.
-void ShowBanner(std::string_view title);
+void ShowProfileBanner(std::string_view title);
 /// The title is "<label>: <name>", with a second blank where that makes the banner symmetric.
-void ShowBanner(std::string_view label, std::string_view name);
+void ShowProfileBanner(std::string_view label, std::string_view name);

@@ -95,8 +95,8 @@ TEST_F(GameTexts, RepeatedEventsAreSummedUpBeforeTheNextLogEntry) {
               "\xFB"
               "red|"}};
     Play([](FakeLine&) {
-        CountEmergencyWarp();
-        for (int trap = 0; trap < 3; ++trap) CountTrapTriggered();
+        CountLoggedEventB();
+        for (int trap = 0; trap < 3; ++trap) CountLoggedEventA();
         LogEntry(TextId{1});
         FlushLogCounters();
         EXPECT_EQ(os::ReadFile("LOG.DAT"), "    [744]    Drifter[755]3[756]    red\r\n");

@@ -251,9 +251,9 @@ TEST_F(World, ConditionsBelongToTheNextEventRule) {
 TEST_F(World, AnNpcFortressIsBuiltOnceWhereThereIsRoom) {
     Play([](FakeLine& caller) {
         Define(3, "WINDMILL", application::FortressGenerator);
-        NpcFortressLines = {"NAME Depot",      "X 5",          "MEDFS 7",       "MONEY 5e9",
-                            "PASSWORD random", "SPEC nothing", "SPEC windmill", "SALE8 WINDMILL",
-                            "PRICE8 90",       "LISTHOLO",     "ENDBASE",       "NAME Other"};
+        NpcFortressLines = {"NAME Depot",   "X 5",           "MEDFS 7",        "MONEY 5e9", "PASSWORD random",
+                            "SPEC nothing", "SPEC windmill", "SALE8 WINDMILL", "PRICE8 90", "LISTHOLO",
+                            "ENDBASE",      "NAME Other",    "&&&end",         "ENDBASE",   "NAME Unread"};
         for (TFortressRecord& fortress : FortressTable) fortress.Active = &fortress != &FortressTable[9];
         CreateNpcFortresses();
         EXPECT_EQ(caller.TakeOutput(), "[2387]Depot[2388][2387]Other[2389]");

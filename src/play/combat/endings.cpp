@@ -161,7 +161,7 @@ void OpponentKilled(TFighterRecord& player, TFighterRecord& opponent, FatalBlow 
 
 bool WarpOrFall(TFighterRecord& player, TFighterRecord& opponent, FatalBlow how) {
     if (SavedByEmergencyWarp(player.User)) {
-        CountEmergencyWarp();
+        CountLoggedEventB();
         return true;
     }
     PlayerKilled(player, opponent, how);

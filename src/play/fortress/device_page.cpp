@@ -47,7 +47,8 @@ std::vector<Feature> FeaturesOf(const TItem& device) {
         return device.Var3.Has(number);
     };
     const auto level = [&](BitGroup group, TextId text) {
-        if (ItemBitsSet(device, group)) features.push_back({text, IntToStr(ItemLevel(device, group))});
+        if (ItemBitsSet(device, group) || ItemBitsSet(NewItem(device.Device), group))
+            features.push_back({text, IntToStr(ItemLevel(device, group))});
     };
     const auto figure = [&](BitGroup group, TextId text, const auto& spell) {
         if (const int value = BitGroupValue(device, group)) features.push_back({text, spell(value)});

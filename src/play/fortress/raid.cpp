@@ -182,7 +182,7 @@ private:
     void Fall() const {
         if (SavedByEmergencyWarp(CurrentUser)) {
             TellOwner(news_text::SawOff, PlayerName(), news_text::WhoWarped);
-            return CountEmergencyWarp();
+            return CountLoggedEventB();
         }
         TellOwner(news_text::SawOff, PlayerName(), news_text::WhoDied);
         const FortressKeepsSpoils spoils(number_);

@@ -42,7 +42,7 @@ void ShowFortressStatus(int fortress, bool inFight) {
     if (!FortressTable.Has(fortress)) return;
     const TFortressRecord& record = FortressTable[fortress];
     ClearScreen();
-    ShowBanner("Fortress Status", ProperCase(record.Name));
+    ShowProfileBanner("Fortress Status", ProperCase(record.Name));
     NewLine();
     ShowRow(text::Name, record.Name, text::Treasury, record.Treasury);
     ShowRow(text::Square, CoordinatesText(PlaceOf(record)), text::Stored, StoredObjects(fortress).size());
@@ -52,10 +52,10 @@ void ShowFortressStatus(int fortress, bool inFight) {
             record.UnionListing ? text::Listed : text::Unlisted);
     ShowRow(text::Pool3, record.LinePool[3], text::Holostore, HolostoreState(fortress));
     NewLine();
-    ShowBanner("Specialty Devices");
+    ShowProfileBanner("Specialty Devices");
     NewLine();
     ShowFortressDevices(fortress, inFight);
     NewLine();
-    ShowBanner("Press Any Key");
+    ShowProfileBanner("Press Any Key");
     GetKey();
 }

@@ -10,6 +10,7 @@
 #include "gamedata/places.h"
 #include "play/maintenance/fortress_day.h"
 #include "play/maintenance/steps.h"
+#include "play/walk/traps.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ constexpr TextId Restocked{2390}, RestockedEnd{2391};
 
 constexpr std::string_view NewsIndent = "       ";
 constexpr int SiteDraws = 1000;
-/// A mine with this bit in Var3 knows its fortress's owner; any other is everybody's enemy.
-constexpr int MineKeepsOwner = 0;
+/// As a mine's owner.
 constexpr int NobodysFriend = 65535;
 
 std::string Heading(const TFortressRecord& fortress, Colors colors) {
@@ -78,15 +78,16 @@ void Relocate(FortressDay& day) {
 }
 
 void PlaceStoredMine(TItem& mine, int owner, Place place) {
-    mine.Var2 = mine.Var3.Has(MineKeepsOwner) ? owner : NobodysFriend;
+    mine.Var2 = mine.Var3.Has(trap_bit::KeepsOwner) ? owner : NobodysFriend;
     MoveTo(mine, place);
 }
 
 void SpreadMines(FortressDay& day) {
     const int radius = BestItemLevel(day.Number, special_group::SpreadRadius).value_or(0);
     if (radius == 0) return;
-    for (TItem& mine : ObjectTable) {
-        if (!mine.Is(application::Trap) || mine.MapLevel != InFortress || mine.X != day.Number) continue;
+    for (const int slot : StoredObjects(day.Number)) {
+        TItem& mine = ObjectTable[slot];
+        if (!mine.Is(application::Trap)) continue;
         const auto place = FindPlaceInArea(PlaceOf(day.Fortress), radius, true, terrain_flag::MineSite);
         if (!place) return day.Announce(text::NoPlaceForMine);
         day.Announce(text::LaidMine, ItemName(mine), text::LaidMineAt, CoordinatesText(*place),

@@ -25,11 +25,13 @@ void RecreateLinkedUser(TUserRecord& user, const TFighterRecord& fighter) {
     user.OptionFlags |= option::NeverDeleted | option::NoTaxShare | option::Unranked;
 }
 
+bool ItemsEqual(const TItem& a, const TItem& b) { return BytesOf(a) == BytesOf(b); }
+
 bool RegenerateInventory(TUserRecord& user, const TUserRecord& fresh) {
     bool changed = false;
     for (int slot = 1; slot <= InventorySize; ++slot) {
         const TItem& item = fresh.Inventory[slot];
-        if (item.empty() || BytesOf(item) == BytesOf(user.Inventory[slot])) continue;
+        if (item.empty() || ItemsEqual(item, user.Inventory[slot])) continue;
         user.Inventory[slot] = item;
         changed = true;
         ReportDetail(": ", user.Alias, " regenerated a ", ItemName(item));

@@ -90,7 +90,7 @@ bool SavedByEmergencyWarp(TUserRecord& user) {
 
 bool EmergencyWarpOrDie(DeathReason reason, std::string_view text) {
     if (SavedByEmergencyWarp(CurrentUser)) {
-        CountEmergencyWarp();
+        CountLoggedEventB();
         return true;
     }
     KillCharacter(CurrentUserNumber, CurrentUser, reason, text);

@@ -78,9 +78,7 @@ int ClaimUserSlot() {
 }
 
 /// Only just claimed, or the line dropped before the scripts had made him.
-bool IsUnborn(const TUserRecord& user) {
-    return !user.Alive && user.MaxHitPoints == 0 && user.Level == 0 && user.DeathsToday == 0;
-}
+bool IsUnborn(const TUserRecord& user) { return !user.Alive && user.MaxHitPoints == 0 && user.Level == 0; }
 
 void RetireClone(int user) {
     TCloneRecord clone = LoadClone(user);

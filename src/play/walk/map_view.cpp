@@ -79,15 +79,20 @@ void DrawTextMapView(Place centre) {
     NewLine();
 }
 
+/// A remote caller whom the sysop watches in pictures has had the report with his own view.
+void DrawPictelMapView(Place centre) {
+    const bool onlyView = MapIsDrawnInPictures();
+    UpdateFullScreen(centre, false, PictelActive);
+    if (onlyView) ReportOnSquare(centre);
+}
+
 }  // namespace
 
 void DrawMapView(Place centre) {
-    if (ScreenRecordsAreShown()) UpdateFullScreen(centre, false, PictelActive);
     if (UsesGraphicView()) {
         DrawGraphicMapView(centre);
-    } else if (MapIsDrawnInPictures()) {
-        ReportOnSquare(centre);
-    } else {
+    } else if (!MapIsDrawnInPictures()) {
         DrawTextMapView(centre);
     }
+    if (ScreenRecordsAreShown()) DrawPictelMapView(centre);
 }

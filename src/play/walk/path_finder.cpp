@@ -43,6 +43,15 @@ bool IsInWindow(Place square, Place start) {
            std::abs(square.Y - start.Y) <= SearchRadius;
 }
 
+/// By terrain; nothing until the scripts have been asked.
+using Passability = Slots<std::optional<bool>, TTerrainTable::Count, 0>;
+
+bool PassableCached(Passability& answers, Place square) {
+    std::optional<bool>& answer = answers[TerrainAt(square)];
+    if (!answer) answer = HookMoveOk(square, true);
+    return *answer;
+}
+
 std::vector<Place> TraceBack(const Marks& marks, Place target) {
     std::vector<Place> path(marks.At(target), target);
     for (int mark = std::ssize(path) - 1; mark >= 1; --mark) {
@@ -101,12 +110,8 @@ PathSearch FindPathDistances(Place from, Place to, const std::function<bool(Plac
 }
 
 PathSearch FindPathDistances(Place from, Place to) {
-    Slots<std::optional<bool>, TTerrainTable::Count, 0> answers;
-    return FindPathDistances(from, to, [&](Place square) {
-        std::optional<bool>& answer = answers[TerrainAt(square)];
-        if (!answer) answer = HookMoveOk(square, true);
-        return *answer;
-    });
+    Passability answers;
+    return FindPathDistances(from, to, [&](Place square) { return PassableCached(answers, square); });
 }
 
 void ShowDirectionDevice() {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "door/input.h"
 #include "door/output.h"
 #include "gamedata/fortress_stock.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
-#include "gamedata/prompts.h"
 #include "script/hooks.h"
 
 namespace {
@@ -53,7 +53,8 @@ void ListEntries(const std::vector<Entry>& entries) {
 std::optional<Entry> ChooseEntry(const std::vector<Entry>& entries) {
     while (true) {
         ListEntries(entries);
-        const int choice = AskNumber(text::AskWhich);
+        Print(text::AskWhich);
+        const int choice = ReadNumber();
         if (choice == 0) {
             Print(text::NeverMind);
             return std::nullopt;

@@ -28,10 +28,6 @@ constexpr TextId NotYours{2587}, AskTouch{2588};
 constexpr TextId LogLaptopBetrayed{770};
 }  // namespace text
 
-/// This laptop feature may cost a trap's victim his emergency warp.
-constexpr int RiskyLaptopFeature = 6;
-constexpr int TrapGuardClass = 252;
-
 bool AgreesToBrave(const TItem& trap) {
     const int owner = TrapOwner(trap);
     Print(text::TrapAhead, text::KindIs, ItemName(trap), text::OwnerIs);
@@ -53,7 +49,7 @@ void SpoilAmmunition() {
 }
 
 void Succumb() {
-    if (HasLaptopFeature(CurrentUser, RiskyLaptopFeature) && Random(100) > DataSetInfo.TrapPercent) {
+    if (HasLaptopFeature(CurrentUser, laptop_feature::JamsWarp) && Random(100) > DataSetInfo.TrapPercent) {
         Print(text::LaptopBetrays);
         LogEntry(text::LogLaptopBetrayed);
         KillCharacter(CurrentUserNumber, CurrentUser, DeathReason::Trap);
@@ -66,7 +62,7 @@ void Succumb() {
 bool GuardPrevails(const TItem& trap) {
     const int subclass = UnpackItemStats(trap.Var1).Top;
     if (!trap.Var3.Has(trap_bit::SummonsGuard) || subclass <= 0) return false;
-    const std::optional<int> guard = RandomMonster(TrapGuardClass, subclass);
+    const std::optional<int> guard = RandomMonster(monster_class::TrapGuard, subclass);
     if (!guard) return false;
     NewLine();
     LoadFighters(AttackerTemplate, *guard);
@@ -98,7 +94,7 @@ void InspectGroundObject(int slot, bool walked) {
     Print(text::GoesOff);
     if (trap.Var3.Has(trap_bit::SpoilsAmmunition)) SpoilAmmunition();
     RefreshPictelScreen();
-    CountTrapTriggered();
+    CountLoggedEventA();
     if (CurrentUser.HitPoints == 0) {
         Succumb();
     } else {

@@ -46,6 +46,13 @@ TEST_F(LifeCycleTest, AFullGameTurnsANewCallerAwayButAFreedSlotLosesItsClone) {
     });
 }
 
+TEST_F(LifeCycleTest, ACharacterLeftUnmadeAfterADeathIsMadeAtTheNextCall) {
+    Visit([] { CurrentUser = {.RealName = CurrentUser.RealName, .DeathsToday = 1}; });
+    EXPECT_THAT(Play(""), Not(HasSubstr("[316]")));
+    EXPECT_EQ(StoredUser().HitPoints, 50);
+    EXPECT_EQ(StoredUser().DeathsToday, 1);
+}
+
 TEST_F(LifeCycleTest, ReincarnationCostsAQuarter) {
     Die([] {
         CurrentUser.Strength = 10;

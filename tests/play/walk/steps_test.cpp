@@ -11,6 +11,7 @@
 #include "play/walk/fortress_guns.h"
 #include "play/walk/map_walk.h"
 #include "play/walk/traps.h"
+#include "tests/play/combat/arena.h"
 #include "tests/play_support/play_test.h"
 
 using testing::EndsWith;
@@ -37,6 +38,11 @@ TFortressRecord& AddArmedFortress(int number, Place place, BitGroup capability, 
     fortress.Storage = {{NewItem(application::FortressGun), NewItem(application::FortressSpecial)}};
     SetBitGroup(fortress.Storage[2], capability, level + 1);
     return fortress;
+}
+
+void GiveDeadlyGun() {
+    CurrentUser.Dexterity = 500;
+    CurrentUser.Equipment[equipment::RangedWeapon] = Weapon(application::RangedWeapon, 500);
 }
 
 TEST_F(StepTest, TheScriptsBarTheWayAndTheGridsEdgeNeedsNoScript) {
@@ -175,7 +181,7 @@ TEST_F(StepTest, ARiskyLaptopCanCostATrapsVictimHisWarp) {
     });
 }
 
-TEST_F(StepTest, AGuardThatSurvivesKeepsItsTrapCharged) {
+TEST_F(StepTest, AGuardKeepsItsTrapChargedUntilItIsKilled) {
     Visit([] {
         TItem& trap = LayTrap({1, 6, 5}, 2, {trap_bit::Hidden, trap_bit::SummonsGuard});
         trap.Var1 += 100'000'000;
@@ -186,6 +192,23 @@ TEST_F(StepTest, AGuardThatSurvivesKeepsItsTrapCharged) {
         EXPECT_THAT(Seen(), AllOf(HasSubstr("{sentry}"), Not(HasSubstr("[2585]"))));
         EXPECT_EQ(trap.Uses, 1);
     });
+    Visit("\rS", [] {
+        GiveDeadlyGun();
+        EXPECT_TRUE(TriggerTrapAt({1, 6, 5}));
+        EXPECT_THAT(Seen(), HasSubstr("[2585]"));
+        EXPECT_EQ(BlockingObjectAt({1, 6, 5}), 0);
+    });
+}
+
+TEST_F(StepTest, AScavengerComesForWhatAWonFightLeaves) {
+    const std::string seen = VisitUntilHalt("\rS", [] {
+        GiveDeadlyGun();
+        WorldData.Levels[2].ScavOdds = 100;
+        MoveTo(CurrentUser, {2, 5, 5});
+        CreateObjectAt(NewItem(application::CloseWeapon), {2, 6, 5});
+        TryStep(1, 0);
+    });
+    EXPECT_THAT(seen, testing::ContainsRegex("\\{crab\\}.*\\{vulture\\}"));
 }
 
 TEST_F(StepTest, AZoneAcceptsByPlaceTerrainAndFlags) {
