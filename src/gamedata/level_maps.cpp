@@ -61,9 +61,9 @@ void AddTerrainOverride(Place place, int terrain) {
 
 void RemoveTerrainOverrides(int terrain) {
     const auto overrides = OverridesInUse();
-    const auto removed =
-        std::ranges::remove_if(overrides, [&](auto& change) { return change.Terrain == terrain; });
-    GameRecord.TerrainOverrideCount = overrides.size() - removed.size();
+    const auto end = std::remove_if(overrides.begin(), overrides.end(),
+                                    [&](auto& change) { return change.Terrain == terrain; });
+    GameRecord.TerrainOverrideCount = end - overrides.begin();
 }
 
 void CheckAllQuestsDone() {

@@ -38,7 +38,7 @@ private:
 };
 
 bool ReaderAborts() {
-    std::optional<char> pressed = ReadKeyWithin(0);
+    char pressed = ReadKeyWithin(0).value_or(0);
     if (pressed == CtrlS) pressed = DoorReadKey();
     return pressed == CtrlC || pressed == CtrlK;
 }
