@@ -24,6 +24,11 @@ constexpr std::int32_t TSectionDirectory::*DirectoryFields[] = {
 template <Record T>
 constexpr std::int64_t SizeOf = sizeof(T);
 
+TMiscSetup LaidOver(TMiscSetup setup, std::string_view block) {
+    std::ranges::copy(block, WritableBytesOf(setup).begin());
+    return setup;
+}
+
 }  // namespace
 
 std::string FormatDirectory(const TSectionDirectory& directory) {
@@ -43,8 +48,9 @@ TSectionDirectory ParseDirectory(std::string_view firstLine) {
     return directory;
 }
 
-GameDefFile::GameDefFile(std::string_view name, os::File::Access access)
-    : file_(os::File::Open(name, access)) {
+TMiscSetup BlankSetup() { return RecordFrom<TMiscSetup>(std::string(sizeof(TMiscSetup), '\0')); }
+
+GameDefFile::GameDefFile(std::string_view name) : file_(os::File::Open(name)) {
     directory_ = ParseDirectory(ReadBytes("directory", 0, HeaderLineLength));
 }
 
@@ -103,24 +109,28 @@ std::int64_t GameDefFile::SetupBlockSize() const {
     return std::min<std::int64_t>(directory_.SetupSize, SizeOf<TMiscSetup>);
 }
 
-bool GameDefFile::LocatesSetupBlock() const {
-    const std::string fields = ReadBytes("directory", 1, std::size(DirectoryFields) * FieldWidth);
-    return std::ranges::all_of(fields, IsDigit) && directory_.SetupOffset >= HeaderLineLength &&
-           directory_.SetupOffset + SetupBlockSize() <= file_.Size();
+std::int64_t GameDefFile::StoredSetupSize() const {
+    return std::min(SetupBlockSize(), file_.Size() - directory_.SetupOffset);
 }
 
 TMiscSetup GameDefFile::ReadSetup(TMiscSetup beyondBlock) const {
-    const std::string block = ReadBytes("setup block", directory_.SetupOffset, SetupBlockSize());
-    std::ranges::copy(block, WritableBytesOf(beyondBlock).begin());
-    return beyondBlock;
+    return LaidOver(beyondBlock, ReadBytes("setup block", directory_.SetupOffset, SetupBlockSize()));
 }
 
-void GameDefFile::WriteSetup(const TMiscSetup& setup) {
-    // A malformed offset reads as 0, where the block would overwrite the directory.
-    const std::int64_t offset = directory_.SetupOffset < HeaderLineLength ? -1 : directory_.SetupOffset;
-    RequireWithinFile("setup block", offset, SetupBlockSize());
-    file_.Write(offset, BytesOf(setup).substr(0, SetupBlockSize()));
-    file_.Sync();
+bool GameDefFile::LocatesSetupBlock() const {
+    const std::string fields = ReadBytes("directory", 1, std::size(DirectoryFields) * FieldWidth);
+    return std::ranges::all_of(fields, IsDigit) && directory_.SetupOffset >= HeaderLineLength &&
+           directory_.SetupOffset <= file_.Size();
+}
+
+TMiscSetup GameDefFile::ReadStoredSetup() const {
+    return LaidOver(BlankSetup(), ReadBytes("setup block", directory_.SetupOffset, StoredSetupSize()));
+}
+
+void GameDefFile::ReplaceSetup(const TMiscSetup& setup) const {
+    const std::string_view block = BytesOf(setup).substr(0, StoredSetupSize());
+    std::string content = ReadBytes("content", 0, file_.Size());
+    os::ReplaceFile(file_.Name(), content.replace(directory_.SetupOffset, block.size(), block));
 }
 
 TTerrainTable GameDefFile::ReadTerrain() const {

@@ -69,12 +69,14 @@ struct DeviceDefinitions {
     int LoadedCount = 0, NilCount = 0, MissingCount = 0;
 };
 
+/// All zero, where a new TMiscSetup holds the game's defaults.
+TMiscSetup BlankSetup();
+
 /// The open file. Nothing is kept but the directory. A part that does not lie within the file stops the
 /// program with one line on standard error and the error number ENODATA.
 class GameDefFile {
 public:
-    explicit GameDefFile(std::string_view name = GameDefName,
-                         os::File::Access access = os::File::Access::Read);
+    explicit GameDefFile(std::string_view name = GameDefName);
 
     const TSectionDirectory& Directory() const { return directory_; }
     /// For the caches of game texts and script code, which read pages of their own.
@@ -86,12 +88,15 @@ public:
     /// One text as stored, without any cache; empty for a number that the file does not have.
     std::string ReadText(int number) const;
 
-    /// Every field of the directory is seven digits, and the setup block lies behind it and within the file.
-    bool LocatesSetupBlock() const;
-    /// The setup block, laid over the given values.
+    /// Bytes beyond a short block keep the values given.
     TMiscSetup ReadSetup(TMiscSetup beyondBlock = {}) const;
-    /// Rewrites the block in place; fields beyond a short block are not stored.
-    void WriteSetup(const TMiscSetup& setup);
+
+    /// Every field of the directory is seven digits, and the setup block begins behind it, within the file.
+    /// The next two need that, and take a block that the end of the file cuts short as far as it goes.
+    bool LocatesSetupBlock() const;
+    TMiscSetup ReadStoredSetup() const;
+    /// Replaces the file by a copy that differs only within the block. Whoever has it open keeps the old one.
+    void ReplaceSetup(const TMiscSetup& setup) const;
 
     TTerrainTable ReadTerrain() const;
     /// False when the device table is no whole number of records, which callers report in their own way.
@@ -125,6 +130,7 @@ private:
     std::vector<T> ReadRecords(std::string_view part, std::int64_t offset, int count) const;
     void RequireWithinFile(std::string_view part, std::int64_t offset, std::int64_t size) const;
     std::int64_t SetupBlockSize() const;
+    std::int64_t StoredSetupSize() const;
 
     os::File file_;
     TSectionDirectory directory_;

@@ -229,13 +229,13 @@ TEST_F(Compiled, TheReaderGivesThePartsBack) {
                 ElementsAre(7, 1018, 0));
 }
 
-TEST_F(Compiled, AShortSetupBlockIsReadOverTheDefaultsAndRewrittenInPlace) {
-    GameDefFile def("WORLD.DEF", os::File::Access::ReadWrite);
+TEST_F(Compiled, AShortSetupBlockIsReadOverTheDefaultsAndKeepsItsLength) {
+    const GameDefFile def("WORLD.DEF");
     TMiscSetup setup = def.ReadSetup();
     EXPECT_EQ(setup.StartStrength, 0x6D6D);
     EXPECT_EQ(setup.BankCap, 25000000);
     setup.StartStrength = setup.BankCap = 0x2121;
-    def.WriteSetup(setup);
+    def.ReplaceSetup(setup);
     EXPECT_EQ(os::ReadFile("WORLD.DEF"), file.replace(SetupBlock, 2, "!!"));
 }
 
@@ -250,16 +250,16 @@ TEST_F(Compiled, ADamagedFileStopsItsReaderWithOneLine) {
         {damaged(43, "-000071"), "device table"},
         {damaged(World + 4629, "\xFF\xFF\xFF\xFF"), "monster index"},
         {damaged(World + 4633, "\xFF\xFF"), "monster index"},
-        {damaged(29, "garbage"), "setup block"},
+        {damaged(29, "9999999"), "setup block"},
     };
     for (const auto& [content, part] : cases) {
         PutFile("GAME.DEF", content);
         const Outcome outcome = RunInChild([] {
-            GameDefFile def(GameDefName, os::File::Access::ReadWrite);
+            const GameDefFile def;
             def.ReadTextLines();
             def.ReadDevices();
             def.ReadMonsterIndex(def.ReadWorld());
-            def.WriteSetup({});
+            def.ReadSetup();
         });
         EXPECT_EQ(outcome.ExitCode, ENODATA);
         EXPECT_EQ(outcome.Errors, "GAME.DEF is damaged: its " + part + " does not lie within the file.\n");

@@ -19,8 +19,8 @@ protected:
         WriteMapFile("TWO.MAP", {});
         WriteMapFile("FIVE.MAP", {});
         PutFile("DATASET.TXT",
-                "NAME The world\nMAP 2\n name two.map\nENDMAP\nMAP 99\nNAME x\nENDMAP\nmap 5\nNAME "
-                "five.map\nENDMAP\n");
+                "NAME The world\nMAP 2\n name two.map\nENDMAP\nMAP 99\nNAME x\nENDMAP\n"
+                "Map makers wanted, says a pylon.\nmap 5\nNAME five.map\nENDMAP\n");
         PutFile("CUST_FLG.TXT", "1001 2 Blade\n1001 3 Gun\n3 18 Burner\n1003 1 Wall\n");
     }
 
@@ -39,11 +39,13 @@ protected:
     TMiscSetup setup;
 };
 
-TEST_F(Custom, OpeningEveryDialogChangesNoByte) {
+TEST_F(Custom, OpeningEveryDialogChangesNoByteAndWritesNoFileInPlace) {
     devices[1].Stores.SetMask(0xFF'FFFF'FFFF);
     devices[1].Cost = INT64_MAX;
     WriteDeviceFile(DevicesFileName, devices);
     const auto before = AllFiles();
+    const os::File oldFiles[] = {os::File::Open(DevicesFileName), os::File::Open(TerrainFileName),
+                                 os::File::Open(SetupFileName), os::File::Open("TWO.MAP")};
 
     Editor custom("CUSTOM");
     const std::pair<std::string, const char*> dialogs[] = {
@@ -71,6 +73,7 @@ TEST_F(Custom, OpeningEveryDialogChangesNoByte) {
     custom.Type(Alt('s'), "Alt-X Exit");
     custom.Quit();
     EXPECT_THAT(FilesChangedSince(before), IsEmpty());
+    for (const os::File& file : oldFiles) EXPECT_TRUE(file.WasErased()) << file.Name();
 }
 
 TEST_F(Custom, SetupDialogsStoreOnlyOnOkAndOnlyWhatFits) {

@@ -5,8 +5,9 @@ using namespace keys;
 
 using Tuner = ScratchTest;
 
-TEST_F(Tuner, APriceChangesOnlyItsOwnBytes) {
+TEST_F(Tuner, APriceChangesOnlyItsOwnBytesAndNothingUnderARunningNode) {
     PutSmallGameDef();
+    const GameDefFile heldByNode;
     std::string expected = os::ReadFile("GAME.DEF");
     expected.replace(SmallSetupOffset + offsetof(TMiscSetup, StunnerMult), 2, BytesOf(Word{777}));
 
@@ -14,16 +15,25 @@ TEST_F(Tuner, APriceChangesOnlyItsOwnBytes) {
     tuner.Send(Alt('a') + "pm" + Tab + "777" + Enter);
     tuner.Quit();
     EXPECT_TRUE(os::ReadFile("GAME.DEF") == expected);
+    EXPECT_EQ(heldByNode.ReadSetup().StunnerMult, TMiscSetup{}.StunnerMult);
 }
 
 TEST_F(Tuner, FieldsBeyondAShortBlockAreZeroAndNotWritten) {
-    PutSmallGameDef(500);
-    const std::string before = os::ReadFile("GAME.DEF");
-    Editor tuner("TUNER");
-    tuner.Type(Alt('s') + "t", "Tax level 1            0 ");
-    tuner.Send("9" + Enter);
-    tuner.Quit();
-    EXPECT_TRUE(os::ReadFile("GAME.DEF") == before);
+    constexpr int Short = 500;
+    PutSmallGameDef(Short);
+    const std::string shortByItsDirectory = os::ReadFile("GAME.DEF");
+    PutSmallGameDef();
+    const std::string cutOff = os::ReadFile("GAME.DEF").substr(0, SmallSetupOffset + Short);
+
+    for (std::string file : {shortByItsDirectory, cutOff}) {
+        PutFile("GAME.DEF", file);
+        Editor tuner("TUNER");
+        tuner.Type(Alt('s') + "t", "Tax level 1            0 ");
+        tuner.Send("9" + Enter + Alt('s') + "n" + "77" + Enter);
+        tuner.Quit();
+        file.replace(SmallSetupOffset + offsetof(TMiscSetup, StartStrength), 2, BytesOf(Word{77}));
+        EXPECT_TRUE(os::ReadFile("GAME.DEF") == file);
+    }
 }
 
 TEST_F(Tuner, RefusesAMalformedDirectory) {

@@ -131,6 +131,7 @@ TEST_F(Warden, RefusesAFieldThatDoesNotReadAndStoresNothing) {
 TEST_F(Warden, ChangesTheGoodsOfAFortressLineByLine) {
     for (int count = 0; count < 30; ++count) world.Objects.Create(Good(device::Knife));
     world.SaveAll();
+    const os::File oldFiles[] = {os::File::Open(live_file::Objects), os::File::Open(live_file::Fortresses)};
 
     Editor warden("WARDEN");
     warden.Type(AltF1, "Debug mode engaged!");
@@ -141,6 +142,8 @@ TEST_F(Warden, ChangesTheGoodsOfAFortressLineByLine) {
     warden.Send(Enter);
     warden.Quit();
 
+    for (const os::File& file : oldFiles)
+        EXPECT_TRUE(file.WasErased()) << file.Name() << " was written in place";
     ReloadWorld();
     EXPECT_EQ(world.Fortresses[1].Name, "LAST STAND");
     const auto count = [&](int fortress, int device, int var2) {

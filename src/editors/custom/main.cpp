@@ -17,22 +17,22 @@ constexpr int cmTerrainEditor = 126, cmDeviceEditor = 127, cmMapEditor = 134;
 constexpr int cmDevListScreen = 145, cmDevListDisk = 146;
 
 struct DataTables {
-    TDeviceTable Devices;
-    TTerrainTable Terrain;
-    TMiscSetup Setup;
+    TDeviceTable DeviceTable;
+    TTerrainTable TerrainTable;
+    TMiscSetup SetupRecord;
     bool DevicesEdited = false, TerrainEdited = false;  // their editor has been open
 };
 
 DataTables LoadDataTables() {
     DataTables tables;
-    const TableStatus devices = ReadDeviceFile(DevicesFileName, tables.Devices, MissingDevices::AreNil);
+    const TableStatus devices = ReadDeviceFile(DevicesFileName, tables.DeviceTable, MissingDevices::AreNil);
     if (devices != TableStatus::Ok) FatalStartupError(DeviceFileError(DevicesFileName, devices));
 
-    const TableStatus terrain = ReadTerrainFile(TerrainFileName, tables.Terrain);
+    const TableStatus terrain = ReadTerrainFile(TerrainFileName, tables.TerrainTable);
     if (terrain == TableStatus::CannotOpen) FatalStartupError("Error - cannot open terrain definition file.");
     if (terrain == TableStatus::TooShort) os::FailOnFile(TerrainFileName, ENODATA);
 
-    const TableStatus setup = ReadSetupFile(SetupFileName, tables.Setup);
+    const TableStatus setup = ReadSetupFile(SetupFileName, tables.SetupRecord);
     if (setup == TableStatus::CannotOpen) FatalStartupError("Error - cannot open MISC.BIN.");
     if (setup == TableStatus::TooShort)
         FatalStartupError("Error - trouble loading MISC.BIN. File may be corrupt or too old.");
@@ -40,9 +40,9 @@ DataTables LoadDataTables() {
 }
 
 void SaveDataTables(const DataTables& tables) {
-    if (tables.TerrainEdited) WriteTerrainFile(TerrainFileName, tables.Terrain);
-    if (tables.DevicesEdited) WriteDeviceFile(DevicesFileName, tables.Devices);
-    WriteSetupFile(SetupFileName, tables.Setup);
+    if (tables.TerrainEdited) WriteTerrainFile(TerrainFileName, tables.TerrainTable);
+    if (tables.DevicesEdited) WriteDeviceFile(DevicesFileName, tables.DeviceTable);
+    WriteSetupFile(SetupFileName, tables.SetupRecord);
 }
 
 ui::MenuItem EditorsMenu() {
@@ -56,27 +56,27 @@ class TCustomApp : public TSetupApp {
 public:
     explicit TCustomApp(DataTables& tables)
         : TSetupApp("ZAR Customization Tool 5.01",
-                    "Devices, terrain, maps and settings.\nRun COMPILE afterwards.", tables.Setup,
+                    "Devices, terrain, maps and settings.\nRun COMPILE afterwards.", tables.SetupRecord,
                     {ScreenOrDiskMenu("~D~umpdev", cmDevListScreen, cmDevListDisk)}, {EditorsMenu()}),
           tables_(tables) {
         AddCommands({
             {cmTerrainEditor, [this] { EditTerrain(); }},
             {cmDeviceEditor, [this] { EditDevices(); }},
-            {cmMapEditor, [this] { RunMapEditor(tables_.Terrain); }},
-            {cmDevListScreen, [this] { ListDevices(tables_.Devices, Destination::Screen); }},
-            {cmDevListDisk, [this] { ListDevices(tables_.Devices, Destination::Disk); }},
+            {cmMapEditor, [this] { RunMapEditor(tables_.TerrainTable); }},
+            {cmDevListScreen, [this] { ListDevices(tables_.DeviceTable, Destination::Screen); }},
+            {cmDevListDisk, [this] { ListDevices(tables_.DeviceTable, Destination::Disk); }},
         });
     }
 
 private:
     void EditTerrain() {
         tables_.TerrainEdited = true;
-        RunTerrainEditor(tables_.Terrain, names_);
+        RunTerrainEditor(tables_.TerrainTable, names_);
     }
 
     void EditDevices() {
         tables_.DevicesEdited = true;
-        RunDeviceEditor(tables_.Devices, names_);
+        RunDeviceEditor(tables_.DeviceTable, names_);
     }
 
     DataTables& tables_;

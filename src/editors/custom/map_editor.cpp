@@ -56,6 +56,27 @@ private:
     ui::Point at_;
 };
 
+/// Empty for a level without a file.
+using MapFileNames = Slots<std::string, LevelCount>;
+
+MapFileNames LoadMapNames(const std::vector<std::string>& dataSet) {
+    MapFileNames names;
+    int level = 0;  // of the open block; a number that is no level opens none
+    for (const std::string& rawLine : dataSet) {
+        const std::string line = Trim(rawLine);
+        const std::size_t blank = std::min(line.find(' '), line.size());
+        const std::string keyword = UpperCase(line.substr(0, blank)), value = Trim(line.substr(blank));
+        if (!names.Has(level)) {
+            if (keyword == "MAP") level = StrToLong(value);
+        } else if (keyword == "NAME") {
+            names[level] = value;
+        } else if (keyword == "ENDMAP") {
+            level = 0;
+        }
+    }
+    return names;
+}
+
 class MapEditor : public ui::Layer {
 public:
     MapEditor(const TTerrainTable& terrain, MapFileNames names)
@@ -189,20 +210,6 @@ private:
 };
 
 }  // namespace
-
-MapFileNames LoadMapNames(const std::vector<std::string>& dataSet) {
-    MapFileNames names;
-    std::optional<int> level;  // of the open block
-    for (const std::string& rawLine : dataSet) {
-        const std::string line = Trim(rawLine);
-        const std::size_t blank = std::min(line.find(' '), line.size());
-        const std::string keyword = UpperCase(line.substr(0, blank)), value = Trim(line.substr(blank));
-        if (!level && keyword == "MAP") level = StrToLong(value);
-        if (level && keyword == "NAME" && names.Has(*level)) names[*level] = value;
-        if (keyword == "ENDMAP") level.reset();
-    }
-    return names;
-}
 
 void RunMapEditor(const TTerrainTable& terrain) {
     const auto dataSet = os::TryReadFile("DATASET.TXT");

@@ -33,7 +33,7 @@ void Form::AddPage(Fields fields) {
         label.Subject = entry.Input;
         entry.Widgets.push_back(&label);
     }
-    ShowPage(currentPage_);
+    ShowDialogPage(currentPage_);
 }
 
 void Form::AddInput(Entry& entry) {
@@ -50,7 +50,7 @@ void Form::AddInput(Entry& entry) {
     if (entry.Input) entry.Widgets.push_back(entry.Input);
 }
 
-void Form::ShowPage(int page) {
+void Form::ShowDialogPage(int page) {
     currentPage_ = page;
     for (const Entry& entry : entries_) {
         for (ui::Widget* widget : entry.Widgets) widget->Visible = entry.Page == page;
@@ -76,7 +76,7 @@ bool Form::Valid() {
         if (!binding) continue;
         const std::string& text = LineOf(entry.Input).Text();
         if (text == entry.ShownText || binding->Read(text)) continue;
-        ShowPage(entry.Page);
+        ShowDialogPage(entry.Page);
         dialog_.Focus(*entry.Input);
         ui::ShowError(binding->Complaint(entry.Spec.Label, text));
         return false;

@@ -37,7 +37,7 @@ public:
 
     /// Pages count from 1 in the order of their adding. All but the first start hidden.
     void AddPage(Fields fields);
-    void ShowPage(int page);
+    void ShowDialogPage(int page);
     int CurrentPage() const { return currentPage_; }
 
     void Load();

@@ -17,26 +17,24 @@ constexpr int HighestApplication = 255;
 struct Outlet {
     std::string_view WindowTitle, FileName;
     std::vector<std::string> FilePreface;
-    std::string_view Notice;  // the file's name follows
+    std::string_view Notice;  // that the file has been written
 };
 
 void Emit(const std::vector<std::string>& lines, Destination destination, const Outlet& outlet) {
     if (destination == Destination::Screen)
         return OpenTextWindow(std::string(outlet.WindowTitle), lines, UtilitiesTopic);
     os::ReplaceFile(outlet.FileName, JoinLines(outlet.FilePreface) + JoinLines(lines));
-    ui::ShowInformation(std::string(outlet.Notice) + std::string(outlet.FileName));
+    ui::ShowInformation(outlet.Notice);
 }
-
-std::string Column(std::int64_t number, int width) { return PadLeft(IntToStr(number), width); }
 
 std::string DeviceLine(int number, const TDeviceDef& device) {
     std::string flags = HexOfEightBytes(device.Var3);
     flags.erase(0, flags.find_first_not_of('0'));
-    std::string line = Column(number, 3) + " " + PadRight(device.Name, 17) + Column(device.Cost, 11);
-    line += Column(device.Application, 4) + Column(device.Var1, 11) + Column(device.Var2, 11);
+    std::string line = IntToStr(number, 3) + " " + PadRight(device.Name, 17) + IntToStr(device.Cost, 11);
+    line += IntToStr(device.Application, 4) + IntToStr(device.Var1, 11) + IntToStr(device.Var2, 11);
     line += PadLeft(flags, 17) + (device.Usable ? " Y " : " N ");
-    line += PadRight(device.AnsiPic, 8) + Column(device.EgaPic, 4);
-    line += Column(device.UsesLeft, 7) + Column(device.MaxUse, 7) + (device.DecUses ? " Y " : " N ");
+    line += PadRight(device.AnsiPic, 8) + IntToStr(device.EgaPic, 4);
+    line += IntToStr(device.UsesLeft, 7) + IntToStr(device.MaxUse, 7) + (device.DecUses ? " Y " : " N ");
     if (!device.Stores.empty()) line.append(1, ' ').append(TrimRight(StoreNumbers(device)));
     return line;
 }
@@ -50,6 +48,14 @@ void AddDeviceHeader(std::vector<std::string>& lines) {
         "------ -- ----------------");
 }
 
+std::vector<std::string> AdvancementListing(const TMiscSetup& setup) {
+    std::vector<std::string> lines{"Advancement Table: (Generated using values in Advancement Setup)", "",
+                                   "Level          Experience", "-----          ----------"};
+    for (int level = 1; level <= ListedLevels; ++level)
+        lines.push_back(IntToStr(level, 3) + Repeat(' ', 13) + IntToStr(ExperienceForLevel(setup, level), 9));
+    return lines;
+}
+
 }  // namespace
 
 void ListDevices(const TDeviceTable& devices, Destination destination) {
@@ -59,7 +65,7 @@ void ListDevices(const TDeviceTable& devices, Destination destination) {
           {"This is just a text listing of devices. You MAY NOT edit this text file.",
            "Changes made to this file will NOT take effect. You may only edit devices",
            "using the device editor option in CUSTOM.EXE.", ""},
-          "A listing of devices has been placed in "});
+          "A listing of devices has been placed in DEVLIST.TXT"});
 }
 
 void ListAdvancement(const TMiscSetup& setup, Destination destination) {
@@ -68,7 +74,7 @@ void ListAdvancement(const TMiscSetup& setup, Destination destination) {
           "ADVANCE.TXT",
           {"This file is for informational purposes only. To alter the advancement",
            "settings, use the advancement editor in CUSTOM.EXE."},
-          "The advancement level listing has been placed in "});
+          "The advancement level listing has been placed in ADVANCE.TXT"});
 }
 
 std::vector<std::string> DeviceListing(const TDeviceTable& devices) {
@@ -87,14 +93,6 @@ std::vector<std::string> DeviceListing(const TDeviceTable& devices) {
                 lines.push_back(DeviceLine(number, devices[number]));
         }
     }
-    return lines;
-}
-
-std::vector<std::string> AdvancementListing(const TMiscSetup& setup) {
-    std::vector<std::string> lines{"Advancement Table: (Generated using values in Advancement Setup)", "",
-                                   "Level          Experience", "-----          ----------"};
-    for (int level = 1; level <= ListedLevels; ++level)
-        lines.push_back(Column(level, 3) + Repeat(' ', 13) + Column(ExperienceForLevel(setup, level), 9));
     return lines;
 }
 

@@ -16,7 +16,6 @@ void ListDevices(const TDeviceTable& devices, Destination destination);
 void ListAdvancement(const TMiscSetup& setup, Destination destination);
 
 std::vector<std::string> DeviceListing(const TDeviceTable& devices);
-std::vector<std::string> AdvancementListing(const TMiscSetup& setup);
 
 /// Sixteen digits, the highest first.
 std::string HexOfEightBytes(const BitSet<64>& bits);

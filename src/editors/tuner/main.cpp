@@ -5,18 +5,18 @@
 
 namespace {
 
-/// For writing from the start, so that the sysop learns of a protected file before he has done his work.
 GameDefFile OpenDefinitions() {
-    GameDefFile file(GameDefName, os::File::Access::ReadWrite);
+    // Replacing the file would get round its protection, and the sysop should hear of that before he starts.
+    os::File::Open(GameDefName, os::File::Access::ReadWrite);
+    GameDefFile file;
     if (!file.LocatesSetupBlock()) FatalStartupError("Error - the directory of GAME.DEF is malformed.");
     return file;
 }
 
-TMiscSetup ReadSetupBlock() {
-    return OpenDefinitions().ReadSetup(RecordFrom<TMiscSetup>(std::string(sizeof(TMiscSetup), '\0')));
-}
+TMiscSetup ReadSetupBlock() { return OpenDefinitions().ReadStoredSetup(); }
 
-void WriteSetupBlock(const TMiscSetup& setup) { OpenDefinitions().WriteSetup(setup); }
+/// Into the file as it is by now: COMPILE may have run meanwhile.
+void WriteSetupBlock(const TMiscSetup& setup) { OpenDefinitions().ReplaceSetup(setup); }
 
 }  // namespace
 

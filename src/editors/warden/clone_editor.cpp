@@ -18,7 +18,7 @@ public:
         form_.AddPage({
             {"Real Name", Row(2), Name(clone_.RealName)},
             {"Alias", Row(4), Name(clone_.Alias)},
-            {"Alive", Row(6), YesNoButtons(clone_.Alive)},
+            {"", Row(6), YesNoButtons(clone_.Alive)},
         });
         form_.AddPage({
             {"Strength", Row(2), Number(clone_.Strength)},

@@ -77,7 +77,7 @@ private:
     void RevealPassword() {
         if (form_.CurrentPage() == PasswordPage) return;
         if (ui::AskYesOrNo("Warning! This will reveal confidential base-owner-only information. Continue?"))
-            form_.ShowPage(PasswordPage);
+            form_.ShowDialogPage(PasswordPage);
     }
 
     Fields Miscellany() {
@@ -122,8 +122,8 @@ private:
 
     TFortressRecord fortress_;
     Slots<TItem, GoodsShown> goods_;
-    Slots<int, GoodsShown>
-        storedObjectSlots_;  // where each of the goods lies in the object table; 0: nowhere
+    /// Where each of the goods lies in the object table; 0: nowhere.
+    Slots<int, GoodsShown> storedObjectSlots_;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ void TPagedDialog::AddControls(const std::vector<SideButton>& buttons, int recor
 }
 
 std::function<void()> TPagedDialog::ShowingPage(int page) {
-    return [this, page] { form_.ShowPage(page); };
+    return [this, page] { form_.ShowDialogPage(page); };
 }
 
 std::string TPagedDialog::ListText(int number) const {

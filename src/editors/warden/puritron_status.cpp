@@ -42,8 +42,8 @@ void RunPuritronStatus(WardenData& data) {
     ui::Dialog dialog("Puritron Status", 75, 17, topic::Puritron);
     Form form(dialog);
     form.AddPage(PartFields(data.World.GameRecord));
-    dialog.AddDefaultButton({49, 14}, 12, "~O~K");
-    dialog.AddCancelButton({62, 14}, 12, "Cancel");
+    dialog.AddDefaultButton({50, 14}, 11, "~O~K");
+    dialog.AddCancelButton({63, 14}, 11, "Cancel");
     if (!form.Run()) return;
 
     data.WorldStateEdited = true;

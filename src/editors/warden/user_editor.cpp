@@ -6,9 +6,11 @@
 
 namespace {
 
-constexpr std::string_view QuestNames[] = {
-    "Troy's Steaks", "BW Location",  "DW City", "Tetris Game", "T.A.D.S.U.", "Xeboc",        "Kirk",
-    "Cabal Warrior", "Spider Droid", "Windows", "History",     "Kill, Inc",  "Freedom City",
+constexpr const char* QuestLabels[] = {
+    "Quest #1: Troy's Steaks", "Quest #2: BW Location", "Quest #3: DW City",  "Quest #4: Tetris Game",
+    "Quest #5: T.A.D.S.U.",    "Quest #6: Xeboc",       "Quest #7: Kirk",     "Quest #8: Cabal Warrior",
+    "Quest #9: Spider Droid",  "Quest #10: Windows",    "Quest #11: History", "Quest #12: Kill, Inc",
+    "Quest #13: Freedom City",
 };
 
 class TUserDialog : public TPagedDialog {
@@ -125,10 +127,8 @@ private:
 
     Fields Quests() {
         std::vector<CheckBox> boxes;
-        for (int bit = 0; bit < std::ssize(QuestNames); ++bit) {
-            boxes.push_back({"Quest #" + IntToStr(bit + 1) + ": " + std::string(QuestNames[bit]),
-                             Flag(user_.QuestFlags, 1u << bit)});
-        }
+        for (int bit = 0; bit < std::ssize(QuestLabels); ++bit)
+            boxes.push_back({QuestLabels[bit], Flag(user_.QuestFlags, 1u << bit)});
         return {{"Special Quest Completion", Beneath({3, 3, 40, 13}), CheckBoxes(boxes)}};
     }
 

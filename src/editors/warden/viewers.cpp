@@ -48,7 +48,9 @@ private:
 
 void OpenLogWindow() {
     const auto log = os::ReadFileIfPresent(live_file::Log);
-    OpenTextWindow("Log File", SplitLines(log.value_or("Log file does not exist.")), topic::Log);
+    std::vector<std::string> lines = SplitLines(log.value_or("Log file does not exist."));
+    for (std::string& line : lines) line = Cut(line, MaxStringLength);
+    OpenTextWindow("Log File", std::move(lines), topic::Log);
 }
 
 void OpenObjectListWindow(const WardenData& data) {
@@ -56,8 +58,7 @@ void OpenObjectListWindow(const WardenData& data) {
     for (const TItem& object : data.World.Objects.Table) {
         if (object.empty()) continue;
         std::string line;
-        for (const int number : {object.MapLevel, object.X, object.Y})
-            line += PadLeft(IntToStr(number), 2) + "  ";
+        for (const int number : {object.MapLevel, object.X, object.Y}) line += IntToStr(number, 2) + "  ";
         lines.push_back(line + ObjectDescription(data.DefinitionTable, object));
     }
     OpenTextWindow("Object Listing", std::move(lines), topic::Objects);

@@ -47,7 +47,7 @@ WorldImages LoadImages() {
 
 WardenData OpenGameDataFiles() {
     const GameDefFile definitions;
-    const TMiscSetup setup = definitions.ReadSetup();
+    const TMiscSetup setup = definitions.ReadSetup(BlankSetup());
     const TDeviceTable devices = LoadDeviceDefinitions(definitions);
     RequireWritable(live_file::Users, "Error - Cannot open user file. Please run GAME.EXE to create.");
     UserFile users = UserFile::Open();

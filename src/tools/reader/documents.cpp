@@ -18,8 +18,10 @@ void Report(std::string_view message) {
     HitAnyKey();
 }
 
+/// Clears the screen, and says there why it gives nothing.
 std::optional<Lines> ReadSection(std::string_view document, std::string_view tag,
                                  std::string_view cannotOpen) {
+    console::Current().ClrScr();
     const auto content = os::TryReadFile(document);
     const auto section = content ? FindSection(SplitLines(*content), tag) : std::nullopt;
     if (!section)
@@ -36,7 +38,6 @@ std::string ExtractName(std::string_view tag) {
 }
 
 void ViewSection(std::string_view document, std::string_view tag) {
-    console::Current().ClrScr();
     if (const auto section = ReadSection(document, tag, "Can't open file!")) Page(*section);
 }
 

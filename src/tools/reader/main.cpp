@@ -38,22 +38,21 @@ void ShowAboutText() {
 
 struct MenuEntry {
     std::string_view Heading;  // of the group that it opens
-    std::string_view Answer, Text;
+    std::string_view Text;     // begins with the digit that chooses it
     void (*Action)();
 };
 
 constexpr MenuEntry Menu[] = {
-    {"- - - Information - - -", "1", "What is this program?", ShowAboutText},
-    {"- - - Newsletters - - -", "2", "View newsletter issue.",
+    {"- - - Information - - -", "1. What is this program?", ShowAboutText},
+    {"- - - Newsletters - - -", "2. View newsletter issue.",
      [] { ChooseSection("NEWSLETT.TXT", Purpose::View); }},
-    {"", "3", "Extract newsletter issue to disk.", [] { ChooseSection("NEWSLETT.TXT", Purpose::Extract); }},
-    {"- - - Player Documentation - - -", "4", "View documentation section.",
+    {"", "3. Extract newsletter issue to disk.", [] { ChooseSection("NEWSLETT.TXT", Purpose::Extract); }},
+    {"- - - Player Documentation - - -", "4. View documentation section.",
      [] { ChooseSection("USERDOC.TXT", Purpose::View); }},
-    {"", "5", "Extract documentation section to disk.",
-     [] { ChooseSection("USERDOC.TXT", Purpose::Extract); }},
-    {"- - - Sysop Documentation - - -", "6", "View files listing (ZARFILES.TXT)",
+    {"", "5. Extract documentation section to disk.", [] { ChooseSection("USERDOC.TXT", Purpose::Extract); }},
+    {"- - - Sysop Documentation - - -", "6. View files listing (ZARFILES.TXT)",
      [] { PagePlainFile("ZARFILES.TXT"); }},
-    {"", "7", "View sysop docs (SYSOP.DOC)", [] { PagePlainFile("SYSOP.DOC"); }},
+    {"", "7. View sysop docs (SYSOP.DOC)", [] { PagePlainFile("SYSOP.DOC"); }},
 };
 
 std::string AskAtMenu() {
@@ -65,7 +64,7 @@ std::string AskAtMenu() {
             WriteLine(entry.Heading, color::Yellow);
             WriteLine();
         }
-        WriteLine(std::string(entry.Answer) + ". " + std::string(entry.Text), color::Cyan);
+        WriteLine(entry.Text, color::Cyan);
     }
     WriteLine();
     return Ask("Selection [1..4,Q=Quit] ? ");
@@ -80,7 +79,7 @@ int main() {
     }
     for (std::string answer; (answer = AskAtMenu()) != "Q";) {
         for (const MenuEntry& entry : Menu) {
-            if (entry.Answer == answer) entry.Action();
+            if (answer == entry.Text.substr(0, 1)) entry.Action();
         }
     }
     Halt();
