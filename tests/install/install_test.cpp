@@ -10,12 +10,12 @@ namespace {
 
 bool Succeeds(const std::string& command) { return std::system(command.c_str()) == 0; }
 
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+std::string ShellWord(const std::string& path) { return "'" + path + "'"; }
 
 using InstallTest = ScratchTest;
 
 TEST_F(InstallTest, MakesAGameThatRunsWhereverItIsMovedAndKeepsItsPlayers) {
-    const std::string install = "cmake --install " + Quoted(BuildPath("")) + " --prefix ";
+    const std::string install = "cmake --install " + ShellWord(BuildPath("")) + " --prefix ";
     ASSERT_TRUE(Succeeds(install + "first && mv first 'my door'"));
     for (const std::string_view name : Split("GAME PLAYWIN ZARPM.so CONTROLS.so WARDEN CUSTOM TUNER COMPILE "
                                              "PICLIB ARTLIB READER QUIZMAKE RESET",
@@ -33,7 +33,7 @@ TEST_F(InstallTest, ANewerBuildReplacesOnlyWhatTheSysopLeftAlone) {
     const std::vector<std::string> names{"GAME.CTL", "SYSOP.DOC", "GAME.DEF", "MISC.BIN", "USERS.DAT"};
     const auto build = [&](std::string_view version, const std::string& game) {
         for (const std::string& name : names) PutFile("world/" + name, version);
-        ASSERT_TRUE(Succeeds(Quoted(SourcePath("scripts/lay-out-game")) + " world " + game));
+        ASSERT_TRUE(Succeeds(ShellWord(SourcePath("scripts/lay-out-game")) + " world " + game));
     };
     const std::pair<std::string, std::string> editsAndResults[] = {
         {"USERS.DAT", "new new new new mine "}, {"GAME.CTL", "mine new new new - "},
