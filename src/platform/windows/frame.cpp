@@ -198,7 +198,7 @@ void Frame::AddMenuItems(std::span<const MenuItem> items) {
         std::ranges::replace(path, '~', '&');
         if (item.Parent != 0) {
             if (!window_->MenuPaths.contains(item.Parent)) continue;
-            path = window_->MenuPaths[item.Parent] + "/" + path;
+            path.insert(0, window_->MenuPaths[item.Parent] + "/");
         }
         window_->MenuPaths[item.Id] = path;
         window_->MenuBar.add(path.c_str(), 0, nullptr, nullptr, item.IsSubmenu ? FL_SUBMENU : 0);

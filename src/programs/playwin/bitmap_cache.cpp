@@ -1,7 +1,6 @@
 #include "programs/playwin/bitmap_cache.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "common/strings.h"
 #include "platform/os/files.h"
@@ -29,8 +28,8 @@ TBitmapCache::Libraries OpenBitmapLibraries() {
 }
 
 std::optional<Bitmap> TBitmapCache::LoadBitmap(std::string_view name) const {
-    for (const BitmapLibrary& library : std::views::reverse(libraries_)) {
-        if (const TBitmapLibraryEntry* entry = library.Find(name)) return library.Load(*entry);
+    for (auto library = libraries_.rbegin(); library != libraries_.rend(); ++library) {
+        if (const TBitmapLibraryEntry* entry = library->Find(name)) return library->Load(*entry);
     }
     return IsTileName(name) ? LoadBitmap(UnknownTile) : std::nullopt;
 }

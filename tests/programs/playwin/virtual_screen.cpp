@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/os/process.h"
+#include "platform/windows/frame.h"
 #include "tests/support/child.h"
 #include "tests/support/session.h"
 
@@ -37,6 +38,8 @@ struct VirtualScreen::State {
         for (const Window window : std::span(children, count)) {
             XWindowAttributes is{};
             if (!XGetWindowAttributes(Connection(), window, &is) || is.map_state != IsViewable) continue;
+            // An open menu's title is a window too, and may come first.
+            if (is.override_redirect && is.height <= windows::MenuBarHeight) continue;
             char* name = nullptr;
             if (!is.override_redirect) XFetchName(Connection(), window, &name);
             if (name ? title == name : title.empty()) found = {window, {is.x, is.y, is.width, is.height}};

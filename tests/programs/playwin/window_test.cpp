@@ -25,6 +25,7 @@ namespace {
 using windows::Rect;
 
 constexpr int MapView = 0, PanelA = 1, PanelB = 2;
+constexpr std::uint32_t MenuHighlight = 0x304880;
 const std::string Main = "Zarvane", Warning = "Warning!", OpenMenu;
 
 class WindowTest : public PlayTest {
@@ -169,7 +170,10 @@ TEST_F(WindowWalk, PlaysWithKeysMenusAndWindowsAndHaltsWithTheGameSaved) {
             const Rect window = screen.Await(Main);
             PointAt(window.X + 235, window.Y + MenuBarHeight / 2, "mousedown 1");
             const Rect menu = screen.Await(OpenMenu);
-            PointAt(menu.X + 30, menu.Y + menu.Height * 11 / 14, "mouseup 1");
+            const Rect item{menu.X + 4, menu.Y + menu.Height * 11 / 14 - 4, menu.Width - 8, 8};
+            PointAt(item.X + 30, item.Y + 4, "");
+            EXPECT_TRUE(Eventually([&] { return Shows(item, MenuHighlight); }));
+            screen.Do("mouseup 1");
             AwaitGone(OpenMenu);
         });
         const Rect list = PlaceOfView(PanelB);
