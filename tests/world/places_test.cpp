@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "gamedata/data_set.h"
 #include "gamedata/level_maps.h"
 #include "gamedata/monsters.h"
 #include "play/walk/encounters.h"
@@ -84,5 +85,14 @@ TEST_F(Places, EveryMonsterOfTheWildsLivesSomewhereAndNoSquareIsEmpty) {
             }
         }
         EXPECT_THAT(homeless, testing::IsEmpty());
+    });
+}
+
+// The text for a tavern where nobody answers ends with the question about new mail.
+TEST_F(Places, SomebodyAnswersTheRadioInEachOfTheTenTaverns) {
+    Visit([] {
+        std::set<int> taverns;
+        for (const TTalkIndex& person : TalkIndex) taverns.insert(person.Tavern);
+        EXPECT_THAT(taverns, testing::IsSupersetOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     });
 }

@@ -116,10 +116,10 @@ TEST_F(Scripts, EveryItemAndEveryProgramAnswersInWords) {
         }
         ada.Type("L");
         for (const char program : std::string_view("NESVKHPAWMLRTFYOCD"))
-            ada.Type(std::string(1, program)).BackOutTo("Laptop, or");
+            ada.Type(std::string(1, program)).BackOutTo("Which program?");
         ada.Type("QQY");
     });
-    EXPECT_THAT(seen, HasSubstr("[D] Diet"));
+    EXPECT_THAT(seen, HasSubstr("D Diet"));
     for (const char* fault : {"KETH Fault", "<unworded", "Nothing happens"})
         EXPECT_THAT(seen, testing::Not(HasSubstr(fault)));
 }

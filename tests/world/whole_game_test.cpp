@@ -104,7 +104,7 @@ void LearnTheWayDown(Drifter& ada) {
     Buy(ada, "G", 24, "Climbing Gear");
     Buy(ada, "G", 24, "Filter Mask");
     TakeWaygate(ada.Type("Q"), SpireGate, "BLUE WHITE RED BLUE");
-    ada.Type("reach\r\r").Expect("MIDNIGHT MIDNIGHT EVENING NOON");
+    ada.Type("reach\r\r").Expect("MORNING MORNING EVENING NOON");
     TakeWaygate(ada, SpireGate, "RED RED RED RED");
 }
 
@@ -126,7 +126,7 @@ void WinTheUndervault(Drifter& ada) {
 }
 
 Drifter& GoToTheReach(Drifter& ada) {
-    PressCode(Enter(Descend(ada), {2, 33, 19}), "MIDNIGHT MIDNIGHT EVENING NOON");
+    PressCode(Enter(Descend(ada), {2, 33, 19}), "MORNING MORNING EVENING NOON");
     return ada;
 }
 
@@ -135,7 +135,7 @@ void WinTheGlassReach(Drifter& ada) {
     for (const char* square : {"11,10", "42,32", "48,9"}) ada.Expect(square);
 
     // The two doors tell the ways back.
-    PressCode(Enter(ada, {3, 7, 35}).Expect("NOON MIDNIGHT DAWN NOON"), "NOON MIDNIGHT DAWN NOON");
+    PressCode(Enter(ada, {3, 7, 35}).Expect("NOON MORNING DAWN NOON"), "NOON MORNING DAWN NOON");
     PressCode(Enter(ada, {2, 6, 18}).Expect("ZINC ZINC COPPER"), "ZINC ZINC COPPER");
 
     ExpectPart(Enter(GoToTheReach(ada), {3, 11, 10}), "Recycler");

@@ -21,7 +21,8 @@ constexpr TextId ScreenUses{2603}, ScreenMostUses{2604}, ScreenBlocks{2605}, Scr
 constexpr TextId Hidden{2772}, StationLevel3{2773}, StationLevel2{2774}, StationLevel1{2775};
 constexpr TextId Shown3{2776}, Shown7{2787}, Shown21{2779}, Shown44{2601};
 constexpr TextId GunLevel{2777}, TollLevel{2780}, SpreadRadius{2783}, CollectRadius{2778};
-constexpr TextId Relocates{2788}, Replicates{2789}, NoAbandon{2781}, Permanent{2782}, FirstRestock{2763};
+constexpr TextId Relocates{2788}, Replicates{2789}, NoAbandon{2781}, Permanent{2782};
+constexpr TextRange Restocks{2763, 2766};
 constexpr TextId Robot{2784}, Agility{2786}, Dexterity{2785}, GunUpgrade{2767}, SelfDestruct{2602};
 }  // namespace text
 
@@ -73,7 +74,7 @@ std::vector<Feature> FeaturesOf(const TItem& device) {
     bit(NoAbandon, text::NoAbandon);
     bit(Permanent, text::Permanent);
     for (int pair = 0; pair < RestockPairs; ++pair) {
-        bit(RestockShop + pair, TextId{text::FirstRestock.Number + pair}, IntToStr(device.Var2));
+        bit(RestockShop + pair, TextId{text::Restocks.First + pair}, IntToStr(device.Var2));
     }
     figure(RobotGuard, text::Robot, RobotName);
     figure(FighterAgility, text::Agility, bonus);

@@ -18,7 +18,8 @@ namespace {
 namespace text {
 constexpr TextId PictureYes{1872}, PictureNo{1873};
 constexpr TextRange Heading{1874, 1875};
-constexpr TextId FirstPartName{1876}, FoundRow{1886}, No{1887}, Yes{1888};
+constexpr TextRange PartNames{1876, 1884};
+constexpr TextId FoundRow{1886}, No{1887}, Yes{1888};
 constexpr TextId Verdict{2239}, TooFewVotes{2236}, GameWillEnd{2237}, PartsMissing{2238};
 constexpr TextId NoProvider{2240}, YouProvided{2241}, VoteCast{2246}, VoteWithdrawn{2247};
 constexpr TextRange VoteQuestion{2242, 2245};
@@ -56,7 +57,7 @@ void ShowBoardAsText() {
     Print(text::Heading);
     for (int part = 1; part <= PuritronPartCount; ++part) {
         const TPuritronSlot& slot = GameRecord.PuritronSlots[part];
-        Print(TextId{text::FirstPartName.Number + part - 1});
+        Print(TextId{text::PartNames.First + part - 1});
         if (slot.Present) {
             PrintLine(text::FoundRow, text::Yes, ' ', slot.Reroll ? text::Yes : text::No,
                       QuestWinnerName(part));
