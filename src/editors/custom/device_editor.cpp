@@ -53,7 +53,7 @@ TextBinding Stores(TDeviceDef& device) {
 TextBinding Cost(TDeviceDef& device) {
     TextBinding binding = Number(device.Cost);
     binding.Read = [&device, readWhole = binding.Read](const std::string& text) -> Change {
-        if (const Change change = readWhole(text)) return change;
+        if (Change change = readWhole(text)) return change;
         const auto cost = ParseReal(Trim(text));
         if (!cost || std::abs(*cost) >= 0x1p63) return {};
         return [&device, cost] { device.Cost = Round(*cost); };

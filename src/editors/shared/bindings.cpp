@@ -4,7 +4,7 @@
 
 using Kind = ui::Cluster::Kind;
 
-std::function<std::string(const std::string&, const std::string&)> MustBe(std::string expectation) {
+Refusal MustBe(const std::string& expectation) {
     return [expectation](const std::string& label, const std::string&) {
         return label + " must be " + expectation + ".";
     };
@@ -47,8 +47,9 @@ TextBinding Coordinates(Byte& x, Byte& y, Byte& level) {
             MustBe("three numbers from 0 to 255 with commas between them")};
 }
 
-ClusterBinding CheckBoxes(std::vector<CheckBox> boxes) {
+ClusterBinding CheckBoxes(const std::vector<CheckBox>& boxes) {
     std::vector<std::string> labels;
+    labels.reserve(boxes.size());
     for (const CheckBox& box : boxes) labels.push_back(box.Label);
     const auto show = [boxes] {
         std::uint32_t marks = 0;
@@ -71,7 +72,7 @@ ClusterBinding RadioButtons(std::vector<std::string> items, Byte& field, int fir
             }};
 }
 
-ClusterBinding YesNoButtons(Flag flag) {
+ClusterBinding YesNoButtons(const Flag& flag) {
     constexpr std::uint32_t Yes = 1, No = 2;
     return {Kind::RadioButtons,
             {"Yes", "No"},

@@ -15,12 +15,14 @@
 
 /// Writes a value that was read from a text into its field. Empty: the text is refused.
 using Change = std::function<void()>;
+/// Words the error box for a text that is refused.
+using Refusal = std::function<std::string(const std::string& label, const std::string& text)>;
 
 /// An input line.
 struct TextBinding {
     std::function<std::string()> Show;
     std::function<Change(const std::string& text)> Read;
-    std::function<std::string(const std::string& label, const std::string& text)> Complaint{};
+    Refusal Complaint{};
     int MaxLength = 32;
     /// What storing does to the field when its text was not edited.
     std::function<void()> Tidy = [] {};
@@ -41,8 +43,8 @@ struct DisplayBinding {
     std::function<void()> Edit{};
 };
 
-/// For TextBinding::Complaint: the named field "must be" that.
-std::function<std::string(const std::string&, const std::string&)> MustBe(std::string expectation);
+/// The named field "must be" that.
+Refusal MustBe(const std::string& expectation);
 
 /// Nothing unless the text is a whole number that fits.
 template <std::integral T>
@@ -107,7 +109,7 @@ struct CheckBox {
     Flag State;
 };
 
-ClusterBinding CheckBoxes(std::vector<CheckBox> boxes);
+ClusterBinding CheckBoxes(const std::vector<CheckBox>& boxes);
 /// The first item stands for the value `first`. A value without an item stays until one is chosen.
 ClusterBinding RadioButtons(std::vector<std::string> items, Byte& field, int first);
-ClusterBinding YesNoButtons(Flag flag);
+ClusterBinding YesNoButtons(const Flag& flag);

@@ -22,6 +22,6 @@ TextBinding ItemInputLine(const TDeviceTable& devices, TItem& item) {
                 return [&item, typed] { item = *typed; };
             },
             [](const std::string&, const std::string& text) {
-                return "Inv/Equip Item Invalid: \"" + text + "\"";
+                return "Inv/Equip Item Invalid: " + Quoted(text);
             }};
 }

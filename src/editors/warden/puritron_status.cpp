@@ -42,8 +42,8 @@ void RunPuritronStatus(WardenData& data) {
     ui::Dialog dialog("Puritron Status", 75, 17, topic::Puritron);
     Form form(dialog);
     form.AddPage(PartFields(data.World.GameRecord));
-    dialog.AddDefaultButton({50, 14}, 11, "~O~K");
-    dialog.AddCancelButton({63, 14}, 11, "Cancel");
+    dialog.AddDefaultButton({50, 14}, 10, "~O~K");
+    dialog.AddCancelButton({63, 14}, 10, "Cancel");
     if (!form.Run()) return;
 
     data.WorldStateEdited = true;
@@ -51,6 +51,6 @@ void RunPuritronStatus(WardenData& data) {
         const TPuritronSlot& slot = data.World.GameRecord.PuritronSlots[part];
         if (!slot.Present || IsKnownPlayer(data.Users, slot.Provider)) continue;
         ui::ShowWarning(std::string("Puritron Part ") + PartNames[part] + "(#" + IntToStr(part) +
-                        ") provider name \"" + slot.Provider.str() + "\" not found in user listing!!");
+                        ") provider name " + Quoted(slot.Provider) + " not found in user listing!!");
     }
 }

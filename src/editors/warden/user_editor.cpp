@@ -127,6 +127,7 @@ private:
 
     Fields Quests() {
         std::vector<CheckBox> boxes;
+        boxes.reserve(std::size(QuestLabels));
         for (int bit = 0; bit < std::ssize(QuestLabels); ++bit)
             boxes.push_back({QuestLabels[bit], Flag(user_.QuestFlags, 1u << bit)});
         return {{"Special Quest Completion", Beneath({3, 3, 40, 13}), CheckBoxes(boxes)}};

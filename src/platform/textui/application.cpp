@@ -1,6 +1,5 @@
 #include "platform/textui/application.h"
 
-#include <ranges>
 #include <utility>
 
 #include "platform/console/terminal.h"
@@ -61,8 +60,8 @@ void Application::RunLayer(Layer& layer) {
 void Application::OpenMenu(int menu) { Offer(menuBar_.Choose(menu)); }
 
 Window* Application::TopDialog() const {
-    for (Layer* layer : layers_ | std::views::reverse) {
-        if (auto* window = dynamic_cast<Window*>(layer)) return window;
+    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+        if (auto* window = dynamic_cast<Window*>(*layer)) return window;
     }
     return nullptr;
 }

@@ -16,14 +16,13 @@ Button& Dialog::AddButton(Point at, int width, std::string caption, std::functio
     return Add<Button>({at.X, at.Y, width, 2}, std::move(caption), std::move(action));
 }
 
-Button& Dialog::AddDefaultButton(Point at, int width, std::string caption) {
+void Dialog::AddDefaultButton(Point at, int width, std::string caption) {
     default_ = &AddButton(at, width, std::move(caption), [this] { Accept(); });
     default_->IsDefault = true;
-    return *default_;
 }
 
-Button& Dialog::AddCancelButton(Point at, int width, std::string caption) {
-    return AddButton(at, width, std::move(caption), [this] { Cancel(); });
+void Dialog::AddCancelButton(Point at, int width, std::string caption) {
+    AddButton(at, width, std::move(caption), [this] { Cancel(); });
 }
 
 bool Dialog::OnKey(Key key) {

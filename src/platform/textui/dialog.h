@@ -21,8 +21,8 @@ public:
 
     Button& AddButton(Point at, int width, std::string caption, std::function<void()> action);
     /// One that accepts, and that Enter presses.
-    Button& AddDefaultButton(Point at, int width, std::string caption);
-    Button& AddCancelButton(Point at, int width, std::string caption);
+    void AddDefaultButton(Point at, int width, std::string caption);
+    void AddCancelButton(Point at, int width, std::string caption);
 
     bool OnKey(Key key) override;
 
