@@ -148,6 +148,7 @@ Row MeasureIdleNode() {
     const double waited = WallTime([] { std::this_thread::sleep_for(5s); });
     const double percent = 100 * (ProcessorTime(process) - before) / waited;
     const double size = ResidentMegabytes(process);
+    walker.Quit();
     return {"an idle node", Figure(percent, 2, "% of a core; ") + Figure(size, 1, " MB"), "0.5%; 8 MB",
             percent < 0.5 && size < 8};
 }
