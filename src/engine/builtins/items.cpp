@@ -21,7 +21,7 @@ constexpr Builtin Table[] = {
     {195, Plain<ItemName>},
     {203, Plain<ItemValue>},
     {216, Plain<InventorySortKey>},
-    {207, Plain<FindObjectByName>},
+    {207, [](std::string_view name) { return FindObjectByName(name); }},
     {220, [](const TDeviceDef& device, int store) { return device.Stores.Has(store); }},
 
     {154, [](int code, const TUserRecord& user) { return FindApplication(user, code) != 0; }},
