@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "door/caller.h"
+#include "storage/game_lock.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ void ComClose() {
 void ComWrite(std::string_view bytes) {
     if (!line) return;
     gathered += bytes;
-    if (gathered.size() >= GatherLimit) ComFlushOutput();
+    // A caller who is slow to take it must not keep the other nodes from their files.
+    if (gathered.size() >= GatherLimit && !GameFilesLock::IsHeld()) ComFlushOutput();
 }
 
 void ComFlushOutput() {

@@ -10,6 +10,7 @@
 #include "gamedata/run_state.h"
 #include "gamedata/text_display.h"
 #include "platform/os/files.h"
+#include "platform/os/lock.h"
 #include "storage/game_lock.h"
 #include "storage/text_file.h"
 
@@ -25,13 +26,21 @@ struct Holder {
 
 std::string OwnLockFile() { return std::string(LockPrefix) + IntToStr(Caller.NodeNumber); }
 
-void RemoveInUseFile() { os::EraseFile(OwnLockFile()); }
+void RemoveInUseFile() {
+    const GameFilesLock lock;
+    os::EraseFile(OwnLockFile());
+}
+
+/// Tells a file of a running process from an old one when the board gives every node the same number.
+std::optional<os::Lock> SignOfLife;
+
+bool HolderIsRunning(std::string_view file) { return !os::Lock::TryAcquire(file, os::Lock::Mode::Exclusive); }
 
 /// Nothing for a stale file: one that cannot be read, or that an earlier run on this node has left.
 std::optional<Holder> ReadHolder(std::string_view file) {
     const std::vector<std::string> lines = SplitLines(os::TryReadFile(file).value_or(""));
     const std::optional<std::int64_t> node = lines.empty() ? std::nullopt : ParseInteger(Trim(lines[0]));
-    if (!node || node == Caller.NodeNumber) return std::nullopt;
+    if (!node || (node == Caller.NodeNumber && !HolderIsRunning(file))) return std::nullopt;
     return Holder{*node, lines.size() > 1 ? lines[1] : ""};
 }
 
@@ -44,6 +53,7 @@ std::optional<Holder> TryTakeLock() {
     }
     os::ReplaceFile(OwnLockFile(), JoinLines({IntToStr(Caller.NodeNumber), UpperCase(Caller.UserName())}));
     AtExit(RemoveInUseFile);
+    SignOfLife = os::Lock::Acquire(OwnLockFile(), os::Lock::Mode::Exclusive);
     return std::nullopt;
 }
 

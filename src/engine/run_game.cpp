@@ -45,7 +45,7 @@ void SaveAllOnExit() {
     if (LiveWorld.GameHasEnded()) return;
     if (CurrentUserNumber != 0) {
         CurrentUser.MinutesToday.SetClamped(PlayTimeAtLogOn + MinutesOnline());
-        SaveUserRecord(CurrentUserNumber, CurrentUser);
+        SaveCurrentUser();
         UpdatePositionEntry(CurrentUserNumber, CurrentUser);
     }
     FlushLogCounters();
@@ -66,6 +66,9 @@ void MaintainWorld(When when) {
     LiveWorld.RefreshAll();
     if (LiveWorld.GameHasEnded()) Halt();
     if (when == When::IfDue && !MaintenanceIsDue()) return;
+    // Stamped first: one that fails halfway must not age the same characters again with every caller.
+    if (!GameIsWon(GameRecord)) LiveWorld.Claim(Image::GameRecord, StoreMaintenanceDate);
+    os::EraseAbandonedTemporaries();
     ClearScreen();
     RunMaintenance();
     StoreMaintenanceDate();
@@ -106,6 +109,7 @@ RunKind StartGame(const std::vector<std::string>& arguments) {
 
     AtExit(SaveAllOnExit);
     InitRegistryCache();
+    RegistryIsOutdated = [] { return LiveWorld.GameHasEnded(); };
     LoadGameData();
     OpenMessageBase();
     GameStarted = true;
@@ -118,5 +122,5 @@ void RunGame(const std::vector<std::string>& arguments) {
     if (AutoMaintenance) RunDailyMaintenanceIfDue();
     LogOn();
     if (Caller.MinutesAllowed > 0) PlayVisit();
-    WriteRankingFiles(PlainRankingFile, AnsiRankingFile);
+    if (!LiveWorld.GameHasEnded()) WriteRankingFiles(PlainRankingFile, AnsiRankingFile);
 }

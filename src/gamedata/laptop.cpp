@@ -18,6 +18,7 @@ constexpr TextId BeforePortionsEaten{1345}, BeforePortionsLeft{1346}, AfterPorti
 constexpr int PortionLimit = 999;
 
 void NoteOnce(Place place, const std::string& subject) {
+    if (LiveWorld.GameHasEnded()) return;
     const std::string notebook = live_file::Notebook(CurrentUserNumber);
     const std::string note = Cut(LocationText(place) + "AUT: " + subject, MaxNoteLength);
     for (const std::string& line : ReadLinesIfPresent(notebook)) {

@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "platform/os/process.h"
+#include "storage/game_lock.h"
 
 namespace {
 
 std::optional<UserFile> UsersFile;
 std::optional<CloneFile> ClonesFile;
 std::optional<MessageBase> MailFiles;
+/// The player as the file would have him if no other process had written to it.
+TUserRecord KnownUser;
 
 template <typename File>
 File& Opened(std::optional<File>& file) {
@@ -43,7 +46,25 @@ TUserRecord LoadUserRecord(int user) {
 }
 
 void SaveUserRecord(int user, const TUserRecord& record) {
-    if (IsRecordNumber(user)) Opened(UsersFile).Save(user, record);
+    if (!IsRecordNumber(user)) return;
+    if (user == CurrentUserNumber) KnownUser = Merged(LoadUserRecord(user), record, KnownUser);
+    Opened(UsersFile).Save(user, record);
+}
+
+void SaveUserChanges(int user, const TUserRecord& loaded, const TUserRecord& changed) {
+    const GameFilesLock lock;
+    SaveUserRecord(user, Merged(loaded, changed, LoadUserRecord(user)));
+}
+
+void LoadCurrentUser(int user) {
+    KnownUser = CurrentUser = LoadUserRecord(user);
+    CurrentUserNumber = user;
+}
+
+void SaveCurrentUser() {
+    SaveUserChanges(CurrentUserNumber, KnownUser, CurrentUser);
+    KnownUser = CurrentUser;
+    Opened(UsersFile).Sync();
 }
 
 TCloneRecord LoadClone(int user) {
@@ -51,7 +72,9 @@ TCloneRecord LoadClone(int user) {
 }
 
 void SaveClone(int user, const TCloneRecord& clone) {
-    if (IsRecordNumber(user)) Opened(ClonesFile).Write(user, clone);
+    if (!IsRecordNumber(user)) return;
+    Opened(ClonesFile).Write(user, clone);
+    Opened(ClonesFile).Sync();
 }
 
 MessageBase& Messages() { return Opened(MailFiles); }

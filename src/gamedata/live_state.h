@@ -46,8 +46,15 @@ void CloseLiveFiles();
 // Read from and written to the files at once. A number outside 0 to 255 reads as empty and is not written.
 TUserRecord LoadUserRecord(int user);
 void SaveUserRecord(int user, const TUserRecord& record);
+/// For a record that was held while others could write it: see Merged.
+void SaveUserChanges(int user, const TUserRecord& loaded, const TUserRecord& changed);
 TCloneRecord LoadClone(int user);
 void SaveClone(int user, const TCloneRecord& clone);
+
+/// Sets CurrentUser and CurrentUserNumber.
+void LoadCurrentUser(int user);
+/// Keeps what a maintenance or another node has booked to him since. Returns once it is on the disk.
+void SaveCurrentUser();
 
 MessageBase& Messages();
 

@@ -19,3 +19,5 @@ GameFilesLock::GameFilesLock() {
 GameFilesLock::~GameFilesLock() {
     if (--depth == 0) directoryLock.reset();
 }
+
+bool GameFilesLock::IsHeld() { return depth > 0; }

@@ -8,4 +8,6 @@ public:
     ~GameFilesLock();
     GameFilesLock(const GameFilesLock&) = delete;
     GameFilesLock& operator=(const GameFilesLock&) = delete;
+
+    static bool IsHeld();
 };

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr auto AllImages = {Image::Positions, Image::Objects, Image::Fortresses, Image::GameRecord,
-                            Image::Teams};
 constexpr int RecordsPerFile = MaxUsers + 1;  // record 0 holds no user
 
 std::string_view FileOf(Image image) {

@@ -58,6 +58,8 @@ CloneFile OpenCloneFile();
 
 /// The files that are read whole and written whole.
 enum class Image { Positions, Objects, Fortresses, GameRecord, Teams };
+inline constexpr auto AllImages = {Image::Positions, Image::Objects, Image::Fortresses, Image::GameRecord,
+                                   Image::Teams};
 enum class LoadResult { Loaded, Missing, Damaged };
 
 /// Creates the file as a new game has it.

@@ -55,8 +55,10 @@ int MessageBase::AppendMessage(const TMailMessage& message) {
     const GameFilesLock lock;
     index.BodyOffset = bodies_.Size();
     bodies_.Write(index.BodyOffset, body);
+    bodies_.Sync();
     const int count = MessageCount();
     index_.Write(count, index);
+    index_.Sync();
     return count + 1;
 }
 

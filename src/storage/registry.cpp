@@ -72,6 +72,7 @@ std::vector<Section> ReadSections() {
 }
 
 void WriteSections(const std::vector<Section>& sections) {
+    if (RegistryIsOutdated()) return;
     std::vector<std::string> lines;
     for (const Section& section : sections) {
         if (!lines.empty()) lines.emplace_back();

@@ -12,6 +12,9 @@ constexpr std::string_view DeletedValue = "_DELETE$$$";
 /// Empties the cache, written back or not.
 void InitRegistryCache();
 
+/// Once this says yes, the keys of this process belong to a game that is gone, and no longer reach the file.
+inline bool (*RegistryIsOutdated)() = [] { return false; };
+
 std::optional<std::string> GetRegistryValue(std::string_view section, std::string_view key);
 void SetRegistryValue(std::string_view section, std::string_view key, std::string_view value);
 

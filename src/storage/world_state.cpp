@@ -202,3 +202,16 @@ TTeamTable Merged(const TTeamTable& base, const TTeamTable& mine, TTeamTable the
     }
     return theirs;
 }
+
+TUserRecord Merged(const TUserRecord& base, const TUserRecord& mine, TUserRecord theirs) {
+    using U = TUserRecord;
+    const Versions<U> user{base, mine, theirs};
+    U merged = mine;
+    const auto addUp = [&](auto... fields) {
+        user.AddUp(fields...);
+        ((merged.*fields = theirs.*fields), ...);
+    };
+    addUp(&U::BankAccount, &U::GameAccount, &U::Loan, &U::AccumulatedRent, &U::ObjectsDestroyed, &U::AgeDays,
+          &U::MinutesToday, &U::DeathsToday, &U::FortressAttacksToday);
+    return merged;
+}

@@ -22,3 +22,6 @@ ObjectStore Merged(const ObjectStore& base, const ObjectStore& mine, ObjectStore
 TFortressTable Merged(const TFortressTable& base, const TFortressTable& mine, TFortressTable theirs);
 TMDataRecord Merged(const TMDataRecord& base, const TMDataRecord& mine, TMDataRecord theirs);
 TTeamTable Merged(const TTeamTable& base, const TTeamTable& mine, TTeamTable theirs);
+
+/// A character is `mine` whole, but for the accounts and daily counts, in which both sides' changes add up.
+TUserRecord Merged(const TUserRecord& base, const TUserRecord& mine, TUserRecord theirs);

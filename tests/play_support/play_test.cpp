@@ -93,8 +93,7 @@ TUserRecord PlayTest::StoredUser(int number) { return UserFile::Open().Load(numb
 
 WorldImages PlayTest::StoredWorld() {
     WorldImages world;
-    for (const Image image :
-         {Image::Positions, Image::Objects, Image::Fortresses, Image::GameRecord, Image::Teams}) {
+    for (const Image image : AllImages) {
         EXPECT_EQ(world.Load(image), LoadResult::Loaded);
     }
     return world;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
@@ -207,9 +208,21 @@ void AppendToFile(std::string_view name, std::string_view content, Privacy priva
     const int descriptor =
         open(ResolvePath(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, ModeOf(privacy));
     if (descriptor < 0) FailOnFile(name, errno);
+    const off_t size = lseek(descriptor, 0, SEEK_END);
     const int error = WriteAll(name, descriptor, {}, content);
+    [[maybe_unused]] const bool undone = error && ftruncate(descriptor, size) == 0;
     close(descriptor);
     if (error) FailOnFile(name, error);
+}
+
+void EraseAbandonedTemporaries() {
+    // The number in the name cannot tell: its process may run in another container.
+    constexpr std::time_t AbandonedAfterSeconds = 3600;
+    for (const std::string& name : MatchFiles(".*.[0-9]*.tmp")) {
+        struct stat status {};
+        if (lstat(name.c_str(), &status) == 0 && std::time(nullptr) - status.st_mtime > AbandonedAfterSeconds)
+            unlink(name.c_str());
+    }
 }
 
 File File::Open(std::string_view name, Access access) {

@@ -39,7 +39,11 @@ std::string ReadFile(std::string_view name);
 void ReplaceFile(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
 /// Creates the file atomically unless it exists; tells whether it did.
 bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
+/// An append that fails leaves the file as it was.
 void AppendToFile(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
+
+/// Clears the current directory of what processes that died while replacing a file have left there.
+void EraseAbandonedTemporaries();
 
 /// An open file, read and written by offset.
 class File {

@@ -118,7 +118,7 @@ bool FightPlayerClone(int userNumber) {
         CurrentUser.KilledByPlayer = userNumber;
         other.LastPlayerKilled = CurrentUserNumber;
     }
-    SaveUserRecord(userNumber, other);
+    SaveUserChanges(userNumber, stored, other);
     UpdatePositionEntry(userNumber, other);
     return foughtOut;
 }

@@ -8,6 +8,7 @@
 #include "gamedata/puritron.h"
 #include "gamedata/run_state.h"
 #include "platform/os/files.h"
+#include "play/maintenance/maintenance.h"
 #include "play/maintenance/steps.h"
 #include "play/society/rankings.h"
 #include "storage/reset_list.h"
@@ -23,12 +24,6 @@ constexpr TextId FinalRankings{2495};
 }  // namespace text
 
 constexpr int AliasWidth = 35;
-
-bool GameIsWon(const TMDataRecord& game) {
-    const auto hasVoted = [](const TPuritronSlot& slot) { return slot.Reroll; };
-    return std::ranges::all_of(game.PuritronSlots, &TPuritronSlot::Present) &&
-           std::ranges::count_if(game.PuritronSlots, hasVoted) >= VotesToEndGame;
-}
 
 /// 0 when the provider's character is dead or gone.
 int FindSlotWinner(const TPuritronSlot& slot) {
@@ -77,6 +72,12 @@ std::string FinalRankings() {
 }
 
 }  // namespace
+
+bool GameIsWon(const TMDataRecord& game) {
+    const auto hasVoted = [](const TPuritronSlot& slot) { return slot.Reroll; };
+    return std::ranges::all_of(game.PuritronSlots, &TPuritronSlot::Present) &&
+           std::ranges::count_if(game.PuritronSlots, hasVoted) >= VotesToEndGame;
+}
 
 void EndOfGameTest() {
     Print(text::CheckingForTheEnd);

@@ -1,6 +1,11 @@
 // The daily maintenance: the one pass in which the world moves on without its players.
 #pragma once
 
+#include "common/records/game_state.h"
+
+/// The Puritron is whole, and enough of its providers have voted to end the game.
+bool GameIsWon(const TMDataRecord& game);
+
 /// Runs while nobody is logged on, and reports into MREPORT.TXT. When the game has been won it does not
 /// return.
 void RunMaintenance();

@@ -2,10 +2,10 @@
 
 #include "door/caller.h"
 #include "gamedata/game_texts.h"
+#include "gamedata/live_state.h"
 #include "gamedata/prompts.h"
 #include "platform/os/files.h"
 #include "storage/game_lock.h"
-#include "storage/live_files.h"
 #include "storage/text_file.h"
 
 namespace {
@@ -20,6 +20,7 @@ constexpr int NewsPageLines = 24, LogPageLines = 23;
 /// Nothing when the player has neither file.
 std::optional<std::string> CollectNews(int user) {
     const GameFilesLock lock;
+    if (LiveWorld.GameHasEnded()) return {};
     const std::string pendingFile = live_file::PendingNews(user), oldFile = live_file::OldNews(user);
     if (const auto pending = os::ReadFileIfPresent(pendingFile)) {
         os::AppendToFile(oldFile, JoinLines(SplitLines(*pending)), os::Privacy::Private);

@@ -23,6 +23,7 @@ constexpr int TypedNoteLength = 60, SortKeyLength = 13, MaxSortedNotes = 255;
 std::string NotebookFile() { return live_file::Notebook(CurrentUserNumber); }
 
 void AddNote(Place place, const std::string& note) {
+    if (LiveWorld.GameHasEnded()) return;
     os::AppendToFile(NotebookFile(), JoinLines({LocationText(place) + "MAN: " + note}), os::Privacy::Private);
 }
 
@@ -65,7 +66,9 @@ void Obey(char key) {
     const Command* command = std::ranges::find(Commands, key, &Command::Key);
     if (command == std::end(Commands)) return NewLine();
     Print(command->Echo);
-    if (command->NeedsNotes && !os::FileExists(NotebookFile())) return Print(text::NoNotebook);
+    // Once this game has ended, the file is somebody else's.
+    const bool hasNotes = os::FileExists(NotebookFile()) && !LiveWorld.GameHasEnded();
+    if (command->NeedsNotes && !hasNotes) return Print(text::NoNotebook);
     command->Run();
 }
 

@@ -67,7 +67,9 @@ void Announce(TextId change) {
 }  // namespace
 
 void PackInventory() {
-    std::ranges::fill(std::ranges::remove_if(CurrentUser.Inventory, &TItem::empty), TItem{});
+    const auto end = std::remove_if(CurrentUser.Inventory.begin(), CurrentUser.Inventory.end(),
+                                    std::mem_fn(&TItem::empty));
+    std::fill(end, CurrentUser.Inventory.end(), TItem{});
     Announce(text::Packed);
 }
 

@@ -93,6 +93,7 @@ void NewCharacter() {
     // Before the scripts ask their questions, during which the line may drop.
     RetireClone(CurrentUserNumber);
     HookMakeNew();
+    SaveCurrentUser();  // so that no other node gives his alias away
     LogEntry(PlayerName(), text::LogCreated);
 }
 
@@ -193,8 +194,7 @@ void LogOn() {
         Print(text::NoRoom);
         Halt();
     }
-    CurrentUser = LoadUserRecord(number);
-    CurrentUserNumber = number;
+    LoadCurrentUser(number);
     CurrentUser.DaysAway = 0;
     PlayTimeAtLogOn = CurrentUser.MinutesToday;
     if (IsUnborn(CurrentUser)) {

@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "platform/os/files.h"
 #include "platform/os/lock.h"
+#include "storage/game_lock.h"
 #include "storage/live_files.h"
 #include "storage/reset_list.h"
 
@@ -38,6 +39,7 @@ int main() {
         return 0;
     }
     std::cout << "\r\nResetting the game now... " << std::flush;
+    const GameFilesLock noNodeIsStarting;
     const auto lock = KeepNodesOut();
     DeleteGameFiles();
     std::cout << "Reset completed.\r\n";

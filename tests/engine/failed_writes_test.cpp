@@ -1,0 +1,155 @@
+// Every write, sync and rename of a run fails in its turn, or is the last thing that the process does.
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "gamedata/items.h"
+#include "gamedata/objects.h"
+#include "tests/editors/editor_session.h"
+#include "tests/play_support/play_test.h"
+
+namespace {
+
+enum class Fault { OneWriteFails, DiskStaysFull, ProcessDies };
+
+constexpr int Killed = 99;
+/// Takes an object, drops another, builds a fortress, founds a team, writes a letter and quits.
+constexpr std::string_view BusyCall =
+    "N+T1\rND1\rBYKEEP\rYSESAME\rYFRED\rYSESAME\rY MAll\rHi\rN\rHello\r\rS\rQ";
+
+class FailedWrites : public PlayTest, public testing::WithParamInterface<Fault> {
+protected:
+    using Files = std::map<std::string, std::string>;
+
+    /// Within a visit: counts the steps from here.
+    static void FailAt(int step) {
+        os::InjectFaults([step, count = 0](std::string_view) mutable {
+            if (++count < step || (count > step && GetParam() == Fault::OneWriteFails)) return 0;
+            if (GetParam() == Fault::ProcessDies) _exit(Killed);
+            return ENOSPC;
+        });
+    }
+
+    /// Repeats the run on the files as they are now, with the fault one step later each time, until it is too
+    /// late. After each failure and its check, a caller must be able to play. Returns the number of failures.
+    int AtEveryStep(const std::function<void(int step)>& run, const Body& check = {}) {
+        const Files start = AllFiles();
+        for (int step = 1; !HasFailure(); ++step) {
+            SCOPED_TRACE("step " + IntToStr(step));
+            PutBack(start);
+            run(step);
+            if (outcome.ExitCode == 0) return step - 1;
+            if (GetParam() == Fault::ProcessDies) {
+                EXPECT_EQ(outcome.ExitCode, Killed);
+            } else {
+                EXPECT_EQ(outcome.ExitCode, ENOSPC);
+                EXPECT_THAT(outcome.Errors, testing::HasSubstr("No space left"));
+                EXPECT_THAT(os::FindFiles("."), testing::IsEmpty());
+            }
+            if (check) check();
+            ExpectPlayable();
+        }
+        return 0;
+    }
+
+    void ExpectPlayable() {
+        const Visitor before =
+            std::exchange(visitor, {.Name = "NEXT CALLER", .Date = visitor.Date, .Switches = {}});
+        std::string seen = Play("NQY");
+        // The end of a game takes the place of a visit.
+        if (!os::FileExists("USERS.DAT")) seen = Play("NQY");
+        EXPECT_THAT(seen, testing::HasSubstr("{map}"));
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+        StoredWorld();
+        visitor = before;
+    }
+
+    static void PutBack(const Files& files) {
+        for (const std::string& name : FilesChangedSince(files)) os::EraseFile(name);
+        for (const auto& [name, content] : files) {
+            if (!os::FileExists(name)) PutFile(name, content);
+        }
+    }
+};
+
+TEST_P(FailedWrites, ASaveLeavesEveryFileOldOrNew) {
+    Visit([] { CreateObjectAt(NewItem(application::Key), PlayerPlace()); });
+    const auto quit = [&](const Body& atTheLastKey) {
+        Play("N+T1\rND1\rQ", [&] {
+            Line().Then([] { AddFortress(1, 1, {1, 9, 9}).Treasury = GameRecord.TaxCollected = 5; });
+            Line().Then(atTheLastKey).Type("Y");
+        });
+    };
+    const Files start = AllFiles();
+    quit([] { _exit(Killed); });
+    Files old = AllFiles();
+    PutBack(start);
+    quit([] {});
+    Files saved = AllFiles();
+    PutBack(start);
+
+    const int failures = AtEveryStep([&](int step) { quit([=] { FailAt(step); }); },
+                                     [&] {
+                                         for (const std::string& name : os::MatchFiles("*")) {
+                                             const std::string content = FileText(name);
+                                             EXPECT_TRUE(content == old[name] || content == saved[name])
+                                                 << name;
+                                         }
+                                     });
+    EXPECT_GE(failures, 17) << "a record, four images and the registry";
+}
+
+TEST_P(FailedWrites, TheFirstCallOfANewGameMayBreakAnywhere) {
+    visitor.Switches = {"/CHECK"};
+    const auto lettersAreWhole = [] {
+        const MessageBase mail = MessageBase::Open();
+        if (mail.MessageCount() > 0) {
+            EXPECT_THAT(mail.ReadMessage(1).Lines, testing::Contains("Hello"));
+        }
+    };
+    EXPECT_GE(AtEveryStep([&](int step) { Play(BusyCall, [=] { FailAt(step); }); }, lettersAreWhole), 50);
+    EXPECT_EQ(MessageBase::Open().MessageCount(), 1);
+}
+
+TEST_P(FailedWrites, ABrokenMaintenanceAgesNobodyTwice) {
+    Visit([] {
+        CurrentUser.BankAccount = GameRecord.TaxCollected = 1000;
+        AddPlayer(2, "BO", {1, 8, 8});
+        AddFortress(1, 2, {1, 9, 9});
+    });
+    visitor.Switches = {"/M", "/NOAUTOMAINT"};
+    const auto check = [&] {
+        ExpectPlayable();
+        for (const int user : {1, 2}) EXPECT_LE(StoredUser(user).AgeDays, 1);
+    };
+    EXPECT_GE(AtEveryStep([&](int step) { Play("", [=] { FailAt(step); }); }, check), 20);
+}
+
+TEST_P(FailedWrites, ABrokenEndOfTheGameIsFinishedByTheNextCaller) {
+    Visit([] {
+        for (TPuritronSlot& slot : GameRecord.PuritronSlots) slot = {true, "ADA LOVELACE", true};
+    });
+    visitor.Switches = {};
+    const auto check = [&] {
+        ExpectPlayable();
+        EXPECT_EQ(StoredUser().RealName, "NEXT CALLER");
+        EXPECT_THAT(FileText("WINNERS.ZAR"), testing::HasSubstr("Ada Lovelace"));
+    };
+    EXPECT_GE(AtEveryStep([&](int step) { Play("", [=] { FailAt(step); }); }, check), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedWrites,
+                         testing::Values(Fault::OneWriteFails, Fault::DiskStaysFull, Fault::ProcessDies));
+
+TEST_F(PlayTest, TheMaintenanceClearsAwayWhatDeadProcessesWereWriting) {
+    using namespace std::chrono_literals;
+    for (const char* name : {".BASES.DAT.77.tmp", ".BASES.DAT.78.tmp", ".notes.tmp"}) PutFile(name, "half");
+    for (const char* name : {".BASES.DAT.77.tmp", ".notes.tmp"})
+        std::filesystem::last_write_time(name, std::filesystem::last_write_time(name) - 2h);
+    visitor.Switches = {};
+    Play("NQY");
+    EXPECT_THAT(os::FindFiles("."), testing::ElementsAre(".BASES.DAT.78.tmp", ".notes.tmp"));
+}
+
+}  // namespace
