@@ -46,6 +46,8 @@ void SaveAllOnExit() {
     if (CurrentUserNumber != 0) {
         CurrentUser.MinutesToday.SetClamped(PlayTimeAtLogOn + MinutesOnline());
         SaveCurrentUser();
+        // His entry must hold over an attacker's, as his record does, even when he has not moved.
+        LiveWorld.Refresh({Image::Positions});
         UpdatePositionEntry(CurrentUserNumber, CurrentUser);
     }
     FlushLogCounters();

@@ -30,6 +30,22 @@ TEST_F(VisitTest, ResumesOnTheSameSquareAfterQuittingAndAfterADroppedLine) {
     EXPECT_EQ(StoredUser().MinutesToday, 3);
 }
 
+TEST_F(VisitTest, ACallerWhoIsKilledFromAnotherNodeLeavesAsHeIsWithWhatWasBookedToHim) {
+    Visit([] { CurrentUser.BankAccount = 100; });
+    Visit([] {
+        CurrentUser.BankAccount -= 30;
+        UserFile::Open().Amend(1, [](TUserRecord& user) {
+            user.Alive = false;
+            user.BankAccount += 5;
+        });
+        WorldImages other = StoredWorld();
+        other.Positions[1].Alive = false;
+        other.SaveAll();
+    });
+    EXPECT_TRUE(StoredUser().Alive && StoredWorld().Positions[1].Alive);
+    EXPECT_EQ(StoredUser().BankAccount, 75);
+}
+
 TEST_F(VisitTest, BeginsAtTheStartWhenTheSavedPlaceIsNoMore) {
     for (const Place saved : {Place{InTown, 1, 0}, Place{9, 4, 4}, InsideFortress(3), InsideFortress(200)}) {
         Visit([&] { MoveTo(CurrentUser, saved); });
