@@ -10,6 +10,7 @@
 #include "gamedata/objects.h"
 #include "gamedata/places.h"
 #include "gamedata/run_state.h"
+#include "platform/os/process.h"
 #include "tests/play_support/play_test.h"
 #include "tests/script/rig.h"
 
@@ -206,5 +207,31 @@ TEST_F(BundledPlaces, TheStartIsATownAndAnotherPlayerCanBeMet) {
         HookEnterPerform(PlayerPlace(), entry_kind::Player, 2);
         EXPECT_THAT(Seen(), HasSubstr("Dusty has made camp here."));
         EXPECT_EQ(MenuOtherUser, 2);
+    });
+}
+
+// A built-in that pops more or less than its declaration pushes loses the address to return to.
+TEST(Builtins, EachTakesTheArgumentsThatTheWorldDeclares) {
+    WithWorld([](WorldRig& rig) {
+        OpenMessageBase();
+        int called = 0;
+        for (const std::string& line : ReadLines(SourcePath("world/scripts/01-builtins.keth"))) {
+            if (!line.starts_with("builtin ") || Contains(line, "...")) continue;
+            const auto words = SplitWords(line), pieces = Split(std::string_view(line).substr(0, line.find(')')), '(');
+            if (StrToLong(words[1]) <= 100) continue;
+            std::string variables, arguments;
+            for (std::string_view parameter : Split(pieces[1], ',')) {
+                parameter = TrimLeft(parameter);
+                if (parameter.starts_with("var ")) parameter.remove_prefix(4);
+                if (!parameter.empty()) variables += "var " + std::string(parameter) + "\n";
+                arguments += (arguments.empty() ? "" : ", ") + Cut(parameter, parameter.find(':'));
+            }
+            rig.Line.Type("\r\r\r\r\rA\rQ\rN");  // these leave every prompt
+            os::Complain(line);                 // shown only if the script halts
+            const std::string call = Cut(words[2], words[2].find('(')) + "(" + arguments + ")";
+            EXPECT_THAT(rig.Run(variables + call + "\nPrint(\"<back>\")"), testing::EndsWith("<back>")) << line;
+            ++called;
+        }
+        EXPECT_EQ(called, 116);
     });
 }
