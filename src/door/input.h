@@ -19,8 +19,8 @@ inline std::function<int()> MacroUserNumber = [] { return 0; };
 inline std::string TypeAheadBuffer;
 inline bool LastKeyFromCaller = false;
 /// One round of a key wait. A key, a hang-up or a signal ends it at once; only a modem's carrier and the time
-/// limit have to be looked at, and each look costs an idle node more than all else that it does.
-constexpr std::chrono::milliseconds IdleTime{250};
+/// limit have to be looked at.
+constexpr std::chrono::milliseconds IdleTime{50};
 /// Called in each round of a wait for a key; the rounds count from 0.
 inline std::function<void(int round)> KeyWaitHook;
 

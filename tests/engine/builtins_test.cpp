@@ -217,7 +217,8 @@ TEST(Builtins, EachTakesTheArgumentsThatTheWorldDeclares) {
         int called = 0;
         for (const std::string& line : ReadLines(SourcePath("world/scripts/01-builtins.keth"))) {
             if (!line.starts_with("builtin ") || Contains(line, "...")) continue;
-            const auto words = SplitWords(line), pieces = Split(std::string_view(line).substr(0, line.find(')')), '(');
+            const auto words = SplitWords(line),
+                       pieces = Split(std::string_view(line).substr(0, line.find(')')), '(');
             if (StrToLong(words[1]) <= 100) continue;
             std::string variables, arguments;
             for (std::string_view parameter : Split(pieces[1], ',')) {
@@ -227,9 +228,10 @@ TEST(Builtins, EachTakesTheArgumentsThatTheWorldDeclares) {
                 arguments += (arguments.empty() ? "" : ", ") + Cut(parameter, parameter.find(':'));
             }
             rig.Line.Type("\r\r\r\r\rA\rQ\rN");  // these leave every prompt
-            os::Complain(line);                 // shown only if the script halts
+            os::Complain(line);                  // shown only if the script halts
             const std::string call = Cut(words[2], words[2].find('(')) + "(" + arguments + ")";
-            EXPECT_THAT(rig.Run(variables + call + "\nPrint(\"<back>\")"), testing::EndsWith("<back>")) << line;
+            EXPECT_THAT(rig.Run(variables + call + "\nPrint(\"<back>\")"), testing::EndsWith("<back>"))
+                << line;
             ++called;
         }
         EXPECT_EQ(called, 116);
