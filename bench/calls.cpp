@@ -114,6 +114,7 @@ Row MeasureStepOnBusyBoard() {
         }
     };
     std::vector<std::thread> callers;
+    callers.reserve(WalkerCount);
     for (int n = 0; n < WalkerCount; ++n) callers.emplace_back(pace, n);
     for (std::thread& caller : callers) caller.join();
     for (Walker& walker : walkers) walker.Quit();

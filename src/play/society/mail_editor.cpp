@@ -47,7 +47,7 @@ void TypeLine(std::string& line) {
 std::string CutLastWord(std::string& line) {
     const std::size_t blank = line.rfind(' ');
     if (blank == std::string::npos || blank < LongestUnwrappedStart) return {};
-    const std::string word = line.substr(blank + 1);
+    std::string word = line.substr(blank + 1);
     line.resize(blank);
     for (std::size_t erased = 0; erased < word.size(); ++erased) RubOutCharacter();
     return word;

@@ -61,7 +61,7 @@ int FirstFreeTeam() {
 /// In upper case; `shown` spells the answer for the confirmation.
 std::string AskConfirmed(TextId prompt, TextId needed, int length, std::string (*shown)(std::string_view)) {
     for (;;) {
-        const std::string answer = Cut(AskUpperLine(prompt), length);
+        std::string answer = Cut(AskUpperLine(prompt), length);
         if (answer.empty()) {
             Print(needed);
             continue;
