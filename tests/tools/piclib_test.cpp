@@ -57,6 +57,14 @@ TEST_F(Piclib, ReportsColoursThatThePaletteLacks) {
     EXPECT_EQ(os::ReadFile("ODD.OUT"), "\2\2\2\2");
 }
 
+TEST_F(Piclib, AColourOnlyInTheFillingOfARowIsUnused) {
+    PutFile("pad.bmp", BmpBytes({{3, 1, "\1\1\1\2"s}, {Black, {180, 9, 0}, {1, 2, 3}}}));
+    const std::string output = Run({"ADD", "pad.bmp", "EXTRACT", "PAD"}).Output;
+    EXPECT_THAT(output, HasSubstr("**- Bogus color #2(r=3,g=2,b=1) remapped to black.\r\n"));
+    EXPECT_THAT(output, Not(HasSubstr("MAP color #2")));
+    EXPECT_EQ(os::ReadFile("PAD.OUT"), "\2\2\2\0"s);
+}
+
 TEST_F(Piclib, ReadsTheOlderHeader) {
     PutFile("old.bmp", "BM\0\0\0\0\0\0\0\0\x20\0\0\0\x0C\0\0\0\4\0\1\0\1\0\x08\0\0\0\0\xC8\0\0\1\0\1\0"s);
     EXPECT_EQ(Run({"ADD", "old.bmp", "EXTRACT", "OLD"}).ExitCode, 0);

@@ -1,7 +1,9 @@
 #include "tools/piclib/color_mapping.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include "common/strings.h"
 
@@ -15,13 +17,25 @@ std::string Bracketed(const PaletteEntry& color) {
     return "[" + IntToStr(color.Red) + "/" + IntToStr(color.Green) + "/" + IntToStr(color.Blue) + "]";
 }
 
-int MapColor(int number, const BmpFile& bmp, const Palette& palette, std::vector<std::string>& remarks) {
+/// Which colours the picture's pixels use; the filling at the end of each row uses none.
+std::array<bool, MaxPaletteEntries> UsedColors(const Bitmap& picture) {
+    std::array<bool, MaxPaletteEntries> used{};
+    const std::string_view pixels = picture.Pixels;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(picture.Height); ++row) {
+        for (const char pixel : pixels.substr(row * picture.RowSize(), picture.Width))
+            used[static_cast<unsigned char>(pixel)] = true;
+    }
+    return used;
+}
+
+int MapColor(int number, const BmpFile& bmp, const Palette& palette, bool used,
+             std::vector<std::string>& remarks) {
     const PaletteEntry& color = bmp.Colors[number];
     const auto best = std::ranges::min_element(
         palette, {}, [&](const PaletteEntry& entry) { return Difference(entry, color); });
     const int bestNumber = best - palette.begin();
     if (Difference(*best, color) == 0) return bestNumber;
-    if (bmp.Picture.Pixels.find(static_cast<char>(number)) == std::string::npos) {
+    if (!used) {
         remarks.push_back("**- Bogus color #" + IntToStr(number) + "(r=" + IntToStr(color.Red) + ",g=" +
                           IntToStr(color.Green) + ",b=" + IntToStr(color.Blue) + ") remapped to black.");
         return 0;
@@ -35,9 +49,10 @@ int MapColor(int number, const BmpFile& bmp, const Palette& palette, std::vector
 
 MappedPicture MapToPalette(const BmpFile& bmp, const Palette& palette) {
     MappedPicture mapped{bmp.Picture};
+    const auto used = UsedColors(bmp.Picture);
     char mapping[MaxPaletteEntries]{};
     for (std::size_t i = 0; i < bmp.Colors.size(); ++i)
-        mapping[i] = MapColor(i, bmp, palette, mapped.Remarks);
+        mapping[i] = MapColor(i, bmp, palette, used[i], mapped.Remarks);
     for (char& pixel : mapped.Picture.Pixels) pixel = mapping[static_cast<unsigned char>(pixel)];
     return mapped;
 }
