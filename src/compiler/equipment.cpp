@@ -12,12 +12,21 @@ bool Take(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
-/// The number and the closing bracket of a modifier.
+/// The number and the closing bracket of a modifier; the number must begin with a digit.
 int TakeParameter(std::string_view& text, const std::string& modifier, const Source& source) {
     const auto number = TakeNumber(text);
     if (!number) MonsterError(source, "malformed inventory modifier parameter: " + source.Line());
     if (!Take(text, ")")) MonsterError(source, "malformed " + modifier + " parameter");
     return *number;
+}
+
+/// A signed value up to the closing bracket; what is no number reads as 0.
+int TakeValue(std::string_view& text, const std::string& modifier, const Source& source) {
+    const std::size_t end = text.find(')');
+    if (end == std::string_view::npos) MonsterError(source, "malformed " + modifier + " parameter");
+    const int value = NumberIn(text.substr(0, end));
+    text = TrimLeft(text.substr(end + 1));
+    return value;
 }
 
 bool TakeModifier(std::string_view& text, EquipmentLine& item, const Source& source) {
@@ -27,8 +36,8 @@ bool TakeModifier(std::string_view& text, EquipmentLine& item, const Source& sou
     else if (Take(text, "(DISINT ")) item.Disint = TakeParameter(text, "disint", source);
     else if (Take(text, "(BURST)")) item.Upgrades.Set(weapon_bit::Burst);
     else if (Take(text, "(STUN)")) item.Upgrades.Set(weapon_bit::Stunner);
-    else if (Take(text, "(V1SET ")) item.Var1 = TakeParameter(text, "V1SET", source);
-    else if (Take(text, "(V2SET ")) item.Var2 = TakeParameter(text, "V2SET", source);
+    else if (Take(text, "(V1SET ")) item.Var1 = TakeValue(text, "V1SET", source);
+    else if (Take(text, "(V2SET ")) item.Var2 = TakeValue(text, "V2SET", source);
     else return false;
     // clang-format on
     return true;

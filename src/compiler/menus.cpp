@@ -74,8 +74,8 @@ private:
 
     void DuplicateMenu(std::string_view value) {
         const Statement numbers(value);
-        if (numbers.Value.empty()) source_.Fail("malformed dupemenu statement");
         StartMenu(numbers.Keyword);
+        if (numbers.Value.empty()) source_.Fail("malformed dupemenu statement");
         const int original = NumberIn(numbers.Value);
         if (original < 1 || original > std::ssize(set_.Menus)) source_.Fail("dupemenu number out of range");
         menu_ = set_.Menus[original - 1];

@@ -48,7 +48,9 @@ private:
     void NamePerson(std::string_view text) {
         if (text.starts_with("TAV") && text.size() > 3 && IsDigit(text[3])) {
             text.remove_prefix(3);
-            Person().Tavern = *TakeNumber(text);
+            const int tavern = *TakeNumber(text);
+            // Before the first person there is no record to hold it.
+            if (!set_.TalkIndex.empty()) set_.TalkIndex.back().Tavern = tavern;
         }
         if (text.empty()) return;
         Answer("_NAME", text);

@@ -52,6 +52,7 @@ const BrokenSource BrokenSources[] = {
     {"land.map", std::string(15626, 1), "Map \"land.map\" is an invalid file size"},
 
     {"MENU.TXT", "MENU 256", "menu number out of range", ":1"},
+    {"MENU.TXT", "MENU 1\nDUPEMENU 256", "menu number out of range", ":2"},
     {"MENU.TXT", "MENU 1\nDUPEMENU 2", "malformed dupemenu statement", ":2"},
     {"MENU.TXT", "MENU 8\nDUPEMENU 2 9", "dupemenu number out of range", ":2"},
     {"MENU.TXT", "MENU 1\nOPT A 1", "malformed OPT statement", ":2"},

@@ -185,7 +185,7 @@ TEST_F(Compiled, ACopiedMonsterAddsToWhatItHas) {
     Expect(Monster(7) + 59, Bytes().W(3, 6, 2, 0x8001, 0x8002));
     Expect(Monster(7) + 138, Bytes().W(4).L(77, 9));
     Expect(Monster(7) + 138 + 24, Bytes().W(4).L(5));
-    Expect(Monster(7) + 138 + 48, Bytes().W(4).L(6));
+    Expect(Monster(7) + 138 + 48, Bytes().W(4).L(-6));
 }
 
 TEST_F(Compiled, PeopleAndCombatGroupsKeepTheirOrder) {
