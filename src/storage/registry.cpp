@@ -71,15 +71,19 @@ std::vector<Section> ReadSections() {
     return sections;
 }
 
-void WriteSections(const std::vector<Section>& sections) {
+void WriteLines(const std::vector<std::string>& lines) {
     if (RegistryIsOutdated()) return;
+    os::ReplaceFile(live_file::Registry, JoinLines(lines), os::Privacy::Private);
+}
+
+void WriteSections(const std::vector<Section>& sections) {
     std::vector<std::string> lines;
     for (const Section& section : sections) {
         if (!lines.empty()) lines.emplace_back();
         lines.push_back(section.Header);
         lines.insert(lines.end(), section.Lines.begin(), section.Lines.end());
     }
-    os::ReplaceFile(live_file::Registry, JoinLines(lines), os::Privacy::Private);
+    WriteLines(lines);
 }
 
 std::string ReadValue(const std::string& sectionName, const std::string& key) {
@@ -120,15 +124,19 @@ Entry& Store(Entry entry) {
     return slot = std::move(entry);
 }
 
-template <typename Removal>
-void RemoveFromFile(Removal remove) {
+/// Copies the file without the lines that `drops` picks, asked of each line in turn; the others stay as
+/// they stand, blank ones too.
+template <typename Picker>
+void RemoveFromFile(Picker drops) {
     const GameFilesLock lock;
     FlushRegistryIfDirty();
     InitRegistryCache();
     if (!os::FileExists(live_file::Registry)) return;
-    std::vector<Section> sections = ReadSections();
-    remove(sections);
-    WriteSections(sections);
+    std::vector<std::string> kept;
+    for (std::string& line : ReadLines(live_file::Registry)) {
+        if (!drops(line)) kept.push_back(std::move(line));
+    }
+    WriteLines(kept);
 }
 
 }  // namespace
@@ -160,14 +168,17 @@ void DeleteRegistryKeys(std::string_view prefix) {
         std::ranges::replace(line, HardBlank, ' ');
         return StartsWithIgnoringCase(line, prefix);
     };
-    RemoveFromFile([&](std::vector<Section>& sections) {
-        for (Section& section : sections) std::erase_if(section.Lines, begins);
-    });
+    RemoveFromFile(begins);
 }
 
+/// From a header that holds "[name]" up to the next header.
 void DeleteRegistrySection(std::string_view name) {
-    RemoveFromFile([stored = StoredSection(name)](std::vector<Section>& sections) {
-        std::erase_if(sections, [&](const Section& section) { return section.Name == stored; });
+    const std::string tag = '[' + StoredSection(name) + ']';
+    bool inSection = false;
+    RemoveFromFile([&](const std::string& text) {
+        const std::string line = Trim(text);
+        if (HeaderName(line)) inSection = Contains(UpperCase(line), tag);
+        return inSection;
     });
 }
 

@@ -67,6 +67,14 @@ TEST_F(Registry, DeletionsAlsoReachWhatWasNeverFlushed) {
     EXPECT_EQ(Content(), "[USER12]\r\nK 2\r\n");
 }
 
+TEST_F(Registry, DeletionsDropOnlyTheirLinesAndKeepTheRestWhereItStood) {
+    PutFile("REGISTRY.DAT",
+            "stray\n\n[USER1]\nK 1\n\n[OLD] [user1]\nmacro_1 x\n\n[USER12]\nMACRO_2 y\nK 2\n\n[Z]\n z 1\n");
+    DeleteRegistryKeys("Macro");
+    DeleteRegistrySection("user1");
+    EXPECT_EQ(Content(), "stray\r\n\r\n[USER12]\r\nK 2\r\n\r\n[Z]\r\n z 1\r\n");
+}
+
 TEST_F(Registry, NodesThatWriteAtOnceLoseNothing) {
     constexpr int Nodes = 4, Keys = 40;
     std::vector<int> children;
