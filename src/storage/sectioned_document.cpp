@@ -28,10 +28,11 @@ std::optional<std::vector<SectionEntry>> ReadSectionIndex(const std::vector<std:
 }
 
 std::optional<std::vector<std::string>> FindSection(const std::vector<std::string>& document,
-                                                    std::string_view tag) {
+                                                    std::string_view tag, LastLineTag lastLine) {
     const std::string heading = std::string(SectionMark) + UpperCase(tag);
     auto first = std::ranges::find_if(document, [&](auto& line) { return line.starts_with(heading); });
-    if (first == document.end() || ++first == document.end()) return {};
+    if (first == document.end()) return {};
+    if (++first == document.end() && lastLine == LastLineTag::FindsNothing) return {};
     const auto end =
         std::find_if(first, document.end(), [](auto& line) { return line.starts_with(SectionMark); });
     return std::vector<std::string>(first, end);

@@ -14,7 +14,10 @@ struct SectionEntry {
 /// Nothing when the document does not begin with a "NUMITEMS" line.
 std::optional<std::vector<SectionEntry>> ReadSectionIndex(const std::vector<std::string>& document);
 
-/// The lines of the first section whose tag begins with the given one. Nothing when there is none, or when
-/// its tag is the document's last line.
+/// What a tag on the document's last line opens: the game finds nothing there, READER an empty section.
+enum class LastLineTag { FindsNothing, FindsEmptySection };
+
+/// The lines of the first section whose tag begins with the given one. Nothing when there is none.
 std::optional<std::vector<std::string>> FindSection(const std::vector<std::string>& document,
-                                                    std::string_view tag);
+                                                    std::string_view tag,
+                                                    LastLineTag lastLine = LastLineTag::FindsNothing);

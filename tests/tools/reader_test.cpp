@@ -5,6 +5,7 @@
 #include "tests/support/session.h"
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Reader : public ScratchTest {
 protected:
@@ -46,4 +47,12 @@ TEST_F(Reader, ReportsWhatItCannotShowAndEndsWithItsInput) {
     EXPECT_THAT(RunProgram("READER", {}, "4\n3\n").Output, HasSubstr("Error in file: USERDOC.TXT!"));
     PutFile("NEWSLETT.TXT", "NUMITEMS 0\n");
     EXPECT_THAT(RunProgram("READER", {}, "3\n").Output, HasSubstr("Error in file!"));
+}
+
+TEST_F(Reader, ASectionWhoseTagEndsTheFileIsEmpty) {
+    PutFile("NEWSLETT.TXT", "NUMITEMS 1\nlast The last\n@@LAST");
+    const std::string output = RunProgram("READER", {}, "2\n1\n q\n3\n1\n q\nq\n").Output;
+    EXPECT_THAT(output, Not(HasSubstr("Error in file")));
+    EXPECT_THAT(output, HasSubstr("Data extracted to: LAST.EXT"));
+    EXPECT_EQ(os::ReadFile("LAST.EXT"), "");
 }

@@ -23,7 +23,8 @@ std::optional<Lines> ReadSection(std::string_view document, std::string_view tag
                                  std::string_view cannotOpen) {
     console::Current().ClrScr();
     const auto content = os::TryReadFile(document);
-    auto section = content ? FindSection(SplitLines(*content), tag) : std::nullopt;
+    auto section =
+        content ? FindSection(SplitLines(*content), tag, LastLineTag::FindsEmptySection) : std::nullopt;
     if (!section)
         WriteLine(content ? "Error in file: " + std::string(document) + "!" : std::string(cannotOpen));
     return section;
