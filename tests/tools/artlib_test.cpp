@@ -66,6 +66,15 @@ TEST_F(ArtLib, ALongNameIsReplacedAndALongFileIsCutWithAWord) {
     EXPECT_EQ(os::ReadFile("ANSI.BAK"), before);
 }
 
+TEST_F(ArtLib, EveryCommandFindsALongNameByItsFirstEightLetters) {
+    Add("art/longpicture.ans", "old");
+    EXPECT_THAT(Run({"show", "longpicture"}), EndsWith("old"));
+    EXPECT_THAT(Run({"extract", "longpicture"}), EndsWith("Extracted to LONGPICTURE.OUT\n"));
+    EXPECT_EQ(os::ReadFile("LONGPICTURE.OUT"), "old");
+    EXPECT_THAT(Run({"del", "longpicture.ans"}), EndsWith("LONGPICT deleted.\n"));
+    EXPECT_EQ(Stored("LONGPICT"), std::nullopt);
+}
+
 TEST_F(ArtLib, WhatCannotBeDoneEndsWithOneAndChangesNothing) {
     AnsiLibraryImage full(std::string(AnsiDirectorySize, '\0'));
     for (int i = 0; i < MaxPictures; ++i) full.Add("P" + IntToStr(i), "picture");
@@ -75,7 +84,9 @@ TEST_F(ArtLib, WhatCannotBeDoneEndsWithOneAndChangesNothing) {
     EXPECT_THAT(Run({"ADD", "p2.ans"}, 1), EndsWith("File P2.ANS not found.\n"));
     EXPECT_THAT(Run({"ADD", "P1.ANS"}, 1), EndsWith("is empty.\n"));
     EXPECT_THAT(Run({"ADD", "MORE.ANS"}, 1), EndsWith("File is too full! No available index.\n"));
-    for (const char* command : {"DEL", "SHOW", "EXTRACT", "POLISH"}) Run({command, "NONE"}, 1);
+    for (const char* command : {"DEL", "SHOW", "EXTRACT"})
+        EXPECT_THAT(Run({command, "nonexistent"}, 1), EndsWith("Picture NONEXIST not found.\n"));
+    Run({"POLISH", "NONE"}, 1);
     EXPECT_TRUE(os::ReadFile("ANSI.DEF") == full.Bytes());
 
     PutFile("ANSI.DEF", "short");

@@ -41,11 +41,18 @@ bool Refuse(std::string_view reason) {
     return false;
 }
 
-/// Without directory and extension, and as the library spells it.
+/// As the library spells it. Every command finds a picture by this name, so that what ADD stores is found.
+std::string StoredName(std::string_view name) { return Cut(UpperCase(name), MaxPictureNameLength); }
+
+std::string WithoutExtension(std::string_view file) { return std::string(file.substr(0, file.rfind('.'))); }
+
+/// Without directory and extension.
 std::string PictureNameOf(std::string_view file) {
     file.remove_prefix(file.find_last_of("/\\") + 1);
-    return Cut(UpperCase(file.substr(0, file.rfind('.'))), MaxPictureNameLength);
+    return StoredName(WithoutExtension(file));
 }
+
+bool NotFound(std::string_view name) { return Refuse("Picture " + std::string(name) + " not found."); }
 
 /// Keeps the library as it was in the backup file.
 bool RemovePicture(AnsiLibraryImage& library, std::string_view name) {
@@ -98,15 +105,20 @@ bool List(AnsiLibraryImage& library, const std::string&) {
 }
 
 bool Delete(AnsiLibraryImage& library, const std::string& file) {
-    const std::string name = UpperCase(file.substr(0, file.rfind('.')));
-    if (!RemovePicture(library, name)) return false;
+    if (file.empty()) return false;
+    const std::string name = StoredName(WithoutExtension(file));
+    if (!RemovePicture(library, name)) return NotFound(name);
     Say(name + " deleted.");
     return true;
 }
 
 std::optional<std::string> ReadPicture(const AnsiLibraryImage& library, const std::string& name) {
-    const TAnsiLibraryEntry* entry = library.Find(UpperCase(name));
-    if (!entry) return {};
+    if (name.empty()) return {};
+    const TAnsiLibraryEntry* entry = library.Find(StoredName(name));
+    if (!entry) {
+        NotFound(StoredName(name));
+        return {};
+    }
     std::optional<std::string> picture = library.Read(*entry);
     if (!picture) Say("Picture " + entry->Name.str() + " is damaged.");
     return picture;
