@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <semaphore>
 
 #include "common/colors.h"
@@ -195,6 +196,14 @@ TEST_F(Views, TheStatusPageWordsAndColoursItsFigures) {
     EXPECT_EQ(page[5], (PageLine{"Health: ", "33/100", color::Yellow}));
     EXPECT_EQ(page[9], (PageLine{"Hunger: ", "Extreme", color::LightRed}));
     EXPECT_EQ(page[11].Value, std::nullopt);
+
+    // The widest label has 13 characters of 4 pixels; Health is the sixth line of 10 pixels.
+    const auto view = Open(ViewKind::Status);
+    std::map<int, int> colors;
+    for (int x = 13 * 4; x < 301; ++x) {
+        for (int y = 50; y < 60; ++y) ++colors[view->Picture().At(x, y)];
+    }
+    EXPECT_THAT(colors, testing::ElementsAre(testing::Key(color::LightGray), testing::Key(color::Yellow)));
 }
 
 TEST(Gauges, ReadTheRecords) {

@@ -17,9 +17,6 @@ void TPanelView::WriteText(int left, int top, std::string_view text, int color) 
     const windows::Font& font = state_.PanelFont;
     const windows::Rect line{left, top, picture_.Width() - left, font.Height()};
     picture_.Fill(line, color::LightGray);
-    // Without a shadow, the bright colours would be lost on the grey.
-    if (color != color::Black)
-        font.Draw(picture_, {left + 1, top + 1, line.Width, line.Height - 1}, text, color::Black);
     font.Draw(picture_, line, text, color);
 }
 
