@@ -206,6 +206,16 @@ TEST_F(Views, TheStatusPageWordsAndColoursItsFigures) {
     EXPECT_THAT(colors, testing::ElementsAre(testing::Key(color::LightGray), testing::Key(color::Yellow)));
 }
 
+TEST_F(Views, TheHostPageNamesTheCharacterInProperCaseOnceItIsFilled) {
+    state.HostCopy.RealName = "ADA LOVELACE";
+    state.HostCopy.Alias = "SIXER";
+    EXPECT_EQ(TextPage(state, ViewKind::HostInfo)[7].Value, "");
+    state.HostCopy.Format = 1;
+    const auto page = TextPage(state, ViewKind::HostInfo);
+    EXPECT_EQ(page[6].Value, "Ada Lovelace");
+    EXPECT_EQ(page[7].Value, "Sixer");
+}
+
 TEST(Gauges, ReadTheRecords) {
     using namespace windows::dialog_color;
     TScanRecord scan;
