@@ -29,8 +29,8 @@ GaugeReading Progress(std::int32_t experience, const THostInfoRecord& host) {
     curve.Level2Experience = host.Level2Experience;
     curve.ExperienceMult = host.ExperienceMult;
     curve.ExperLevelRepeat = host.ExperLevelRepeat;
-    const std::int64_t low = CompToLong(ExperienceForLevel(curve, host.Level));
-    const std::int64_t range = CompToLong(ExperienceForLevel(curve, host.Level + 1)) - low;
+    const std::int64_t low = CompToLong(GaugeExperienceForLevel(curve, host.Level));
+    const std::int64_t range = CompToLong(GaugeExperienceForLevel(curve, host.Level + 1)) - low;
     return {CompToLong(std::min(experience - low, range)), CompToLong(range), Blue};
 }
 

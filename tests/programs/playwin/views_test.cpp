@@ -236,6 +236,14 @@ TEST(Gauges, ReadTheRecords) {
     EXPECT_EQ(ReadGauge(resource::ExperienceDialog, scan, host), (GaugeReading{250, 1000, Blue}));
     scan.Experience = 999999;
     EXPECT_EQ(ReadGauge(resource::ExperienceDialog, scan, host).Value, 1000);
+
+    // Beyond the repeat level each level adds 1501.5, and the gauge rounds only the sums: 3003 and 4504.
+    host.Level = 4;
+    host.Level2Experience = 1001;
+    host.ExperienceMult = 150;
+    host.ExperLevelRepeat = 3;
+    scan.Experience = 3500;
+    EXPECT_EQ(ReadGauge(resource::ExperienceDialog, scan, host), (GaugeReading{497, 1501, Blue}));
 }
 
 TEST(DisplayThread, WakeUpsDuringAPassMakeOneMore) {
