@@ -63,7 +63,6 @@ void TextConsole::PutConsoleKey(char key) {
 
 bool TextConsole::KeyPressed() {
     Show();
-    host_.OfferHalt();
     return !keys_.empty();
 }
 
@@ -79,6 +78,7 @@ bool TextConsole::KeyboardClosed() const { return keys_.empty() && !windows::Dis
 void TextConsole::Show() {
     host_.Serve();
     lastShown_ = os::Monotonic();
+    host_.OfferHalt();
 }
 
 void TextConsole::Wait(os::Milliseconds limit, int otherDescriptor) {

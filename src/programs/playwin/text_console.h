@@ -16,7 +16,7 @@ public:
     virtual ~ConsoleHost() = default;
     /// Shows the console and serves the windows.
     virtual void Serve() = 0;
-    /// The game is looking for a key, and so at a point where it may be stopped.
+    /// The game has shown its output or is looking for a key, and so is at a point where it may be stopped.
     virtual void OfferHalt() = 0;
 };
 

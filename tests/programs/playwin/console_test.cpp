@@ -2,17 +2,19 @@
 
 #include "programs/playwin/layout.h"
 #include "programs/playwin/text_console.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 
 class WindowConsole : public testing::Test, public ConsoleHost {
 protected:
     void Serve() override {}
-    void OfferHalt() override {}
+    void OfferHalt() override { ++haltsOffered; }
 
     std::pair<int, int> Cursor() const { return {console.WhereX(), console.WhereY()}; }
 
     TextConsole console{*this};
+    int haltsOffered = 0;
 };
 
 TEST_F(WindowConsole, MovesItsCursorLikeATeletype) {
@@ -47,6 +49,18 @@ TEST_F(WindowConsole, QueuesSixtyFourKeysInOrder) {
     for (char key = 1; key <= 65; ++key) console.PutConsoleKey(key);
     for (char key = 1; key <= 64; ++key) EXPECT_EQ(console.ReadKey(), key);
     EXPECT_FALSE(console.KeyPressed());
+}
+
+TEST_F(WindowConsole, OffersAHaltWheneverItShowsItsOutput) {
+    const FakeClock clock;
+    console.Show();
+    console.Write("a long page");
+    EXPECT_EQ(haltsOffered, 1);
+    os::Sleep(std::chrono::seconds(1));
+    console.Write("goes on");
+    EXPECT_EQ(haltsOffered, 2);
+    console.KeyPressed();
+    EXPECT_EQ(haltsOffered, 3);
 }
 
 TEST(MainWindowLayout, TakesTheLargestFontThatFits) {
