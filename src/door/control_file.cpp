@@ -128,8 +128,10 @@ void ReadDoorCommandLine(const CommandLine& arguments, TCallerInfo& caller) {
         } else if (argument.starts_with("/B") && IsDigit(argument[2])) {
             caller.LockedBaud = StrToLong(argument.substr(2));
         } else if (argument.starts_with("/P")) {
-            caller.DropFilePath =
-                written.substr(2) + (written.ends_with('\\') || written.ends_with('/') ? "" : "\\");
+            const std::string path = written.substr(2);
+            // Closed by the separator that the path uses, so that the information screen shows it as written.
+            const char separator = path.find('/') != std::string::npos ? '/' : '\\';
+            caller.DropFilePath = path.ends_with('\\') || path.ends_with('/') ? path : path + separator;
         }
     }
 }

@@ -153,10 +153,17 @@ const Layout JumperLines = {
     {9, LocalIfZero},
     {10, Baud},
     {10, LocalIfZero},
-    {15, [](Text text) { Caller.GraphicsMode = text == "TRUE" ? graphics::Extended : graphics::Plain; }},
     {16,
      [](Text text) {
-         if (text != "FALSE") AnsiIf(text == "TRUE");
+         Caller.GraphicsMode = text == "TRUE"    ? graphics::Ansi
+                               : text == "FALSE" ? graphics::Extended
+                                                 : graphics::Plain;
+     }},
+    // Line 16 decides, but extended graphics also need TRUE on line 15.
+    {15,
+     [](Text text) {
+         if (text != "TRUE" && Caller.GraphicsMode == graphics::Extended)
+             Caller.GraphicsMode = graphics::Plain;
      }},
 };
 

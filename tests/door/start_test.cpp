@@ -120,3 +120,34 @@ TEST_F(DoorStart, TheLocalLogonAsksForWhatItLacks) {
     EXPECT_EQ(VisitThatStops([](FakeLine&) { StartDoor("GAME.CTL", {}); }).Output, "")
         << "no keyboard, no visit";
 }
+
+TEST_F(DoorStart, TheInformationScreenShowsWhatTheDropFileGaveAndThePathAsWritten) {
+    const auto jumper = [](const char* line15, const char* line16) {
+        return DropLines({{5, "Al"}, {6, "Bo"}, {10, "0"}, {15, line15}, {16, line16}}, "\n");
+    };
+    const auto firstLines = [](const std::string& text, int count) {
+        std::size_t end = 0;
+        while (count-- > 0) end = text.find('\n', end) + 1;
+        return text.substr(0, end);
+    };
+    const struct {
+        std::string Content, Graphics;
+    } cases[] = {
+        {jumper("TRUE", "FALSE"), "2"},
+        {jumper("FALSE", "FALSE"), "1"},
+        {jumper("TRUE", "TRUE"), "3"},
+        {jumper("TRUE", "YES"), "1"},
+        {firstLines(jumper("TRUE", "FALSE"), 15), "0"},  // line 16 is missing
+    };
+    PutFile("GAME.CTL", "BBSTYPE 2AM");
+    for (const auto& [content, graphics] : cases) {
+        PutFile("Board/Node1/JUMPER.DAT", content);
+        Visit([&](FakeLine&) {
+            StartDoor("GAME.CTL", {"/PBoard/Node1"});
+            std::vector<std::string> shown;
+            for (int row = 1; row <= 25; ++row) shown.push_back(Local().Grid().RowText(row));
+            EXPECT_THAT(shown, testing::Contains(" Graphics: " + graphics)) << content;
+            EXPECT_THAT(shown, testing::Contains("Drop Path: Board/Node1/"));
+        });
+    }
+}
