@@ -34,9 +34,12 @@ constexpr Pattern PathEnds[] = {
 constexpr int PlainVariant = 1;
 
 constexpr int TexturePeriod = 16, TextureCount = 4;
+/// Only a quarter of the field is read, but all of it is drawn, so that the draws after it fall the same in a
+/// seeded run.
+constexpr int VariationFieldSize = 32;
 
 Slots<std::bitset<TTerrainTable::Count>, TTerrainTable::Count, 0> TileBlendSets;
-Slots<Slots<int, TexturePeriod, 0>, TexturePeriod, 0> TileVariationField;
+Slots<Slots<int, VariationFieldSize, 0>, VariationFieldSize, 0> TileVariationField;
 
 Transition TransitionOf(const TTerrainDef& terrain) {
     return static_cast<Transition>((terrain.TerrainFlags & terrain_flag::TransitionKind) >> 3);

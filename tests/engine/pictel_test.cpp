@@ -1,7 +1,9 @@
 // A PICTEL terminal at the other end of the line, and the records that it is sent.
 #include <map>
+#include <vector>
 
 #include "common/checksums.h"
+#include "common/random.h"
 #include "common/run_length.h"
 #include "door/pictel.h"
 #include "gamedata/data_set.h"
@@ -236,7 +238,9 @@ TEST(TileTransitions, ChooseTheVariantByTheNeighboursThatBlend) {
         TerrainTable['g'].TerrainFlags = 0x40;
         TerrainTable['e'].EnterCode = 1;
         TerrainTable['m'].TerrainFlags = terrain_flag::BlendMark;
+        SeedRandom(5);
         BuildTileBlendSets();
+        const int drawnNext = Random(1000);
         for (const Case& each : Cases) {
             const auto terrainOf = [&](Place cell) {
                 const char drawn = each.Around.at((cell.Y - 1) * 3 + cell.X - 1);
@@ -250,7 +254,14 @@ TEST(TileTransitions, ChooseTheVariantByTheNeighboursThatBlend) {
             return CellPicture({1, x, y}, [](Place) { return 5; }).Variant;
         };
         EXPECT_EQ(texture(17, 33), texture(1, 1));
-        EXPECT_THAT(texture(1, 1), testing::AllOf(testing::Ge(1), testing::Le(4)));
+        // The field is drawn 32 by 32, row by row, and read in its first 16 by 16.
+        SeedRandom(5);
+        std::vector<int> field;
+        for (int draw = 0; draw < 32 * 32; ++draw) field.push_back(Random(4) + 1);
+        EXPECT_EQ(Random(1000), drawnNext);
+        for (const auto& [x, y] : {std::pair{1, 1}, {3, 5}, {15, 2}, {18, 31}}) {
+            EXPECT_EQ(texture(x, y), field[x % 16 * 32 + y % 16]) << x << ',' << y;
+        }
     });
 }
 
