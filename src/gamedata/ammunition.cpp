@@ -58,9 +58,11 @@ std::optional<UniAmmoSource> FindUniAmmoSource(const TUserRecord& user, const TI
     if (rate == 0 || !weapon.Var3.Has(weapon_bit::UniAmmo)) return {};
     for (int slot = 1; slot <= InventorySize; ++slot) {
         const TItem& item = user.Inventory[slot];
-        if (!item.Is(application::Ammunition) || !AmmoKindEnabled(item)) continue;
-        const int needed = RoundUp(Real(rate) / AmmoRate(item.Var1));
-        if (item.Var2 >= needed) return UniAmmoSource{slot, needed};
+        // Kind and rounds are taken from the low words.
+        const int kind = item.Var1 & 0xFFFF, rounds = item.Var2 & 0xFFFF;
+        if (!item.Is(application::Ammunition) || AmmoRate(kind) == 0) continue;
+        const int needed = RoundUp(Real(rate) / AmmoRate(kind));
+        if (rounds >= needed) return UniAmmoSource{slot, needed};
     }
     return {};
 }

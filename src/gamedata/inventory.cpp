@@ -69,8 +69,13 @@ TItem& Possession(TUserRecord& user, int slot) {
 }
 
 TItem* RandomPossession(TUserRecord& user) {
+    // Not in equipment::ListOrder: the last two are swapped.
+    constexpr int DrawOrder[] = {equipment::CloseWeapon, equipment::RangedWeapon, equipment::Armour,
+                                 equipment::Laptop,      equipment::AuxWeapon,    equipment::MedicalLining};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        TItem& item = Possession(user, Random(PossessionSlots) + 1);
+        const int slot = Random(PossessionSlots);
+        TItem& item =
+            slot < InventorySize ? user.Inventory[slot + 1] : user.Equipment[DrawOrder[slot - InventorySize]];
         if (!item.empty()) return &item;
     }
     return nullptr;

@@ -1,8 +1,12 @@
 #include "gamedata/items.h"
 
+#include <set>
+
+#include "common/random.h"
 #include "gamedata/ammunition.h"
 #include "gamedata/data_set.h"
 #include "gamedata/economy.h"
+#include "gamedata/inventory.h"
 #include "gamedata/laptop.h"
 #include "gamedata/live_state.h"
 #include "gamedata/objects.h"
@@ -99,6 +103,30 @@ TEST_F(Items, AShotTakesOwnRoundsThenAPackThenAnyRounds) {
         EXPECT_EQ(carried[1].Var2, 1);
         EXPECT_FALSE(HasAmmunitionFor(CurrentUser, gun));
         EXPECT_TRUE(HasAmmunitionFor(CurrentUser, With(gun, 10'020)));
+
+        // Any rounds are known by the low words of their kind and count.
+        carried[1] = With(rounds, 0x10000 + HalfRateKind, 0x10002);
+        ConsumeAmmunition(CurrentUser, gun);
+        EXPECT_EQ(carried[1].Var2, 0x10000);
+        EXPECT_FALSE(HasAmmunitionFor(CurrentUser, gun));
+    });
+}
+
+TEST_F(Items, ARandomPossessionIsAnySlotWithTheAuxiliaryWeaponBeforeTheLining) {
+    Play([](FakeLine&) {
+        constexpr int Worn[] = {equipment::CloseWeapon, equipment::RangedWeapon, equipment::Armour,
+                                equipment::Laptop,      equipment::AuxWeapon,    equipment::MedicalLining};
+        for (int slot = 1; slot <= InventorySize; ++slot) CurrentUser.Inventory[slot].Device = slot;
+        for (int k = 0; k < 6; ++k) CurrentUser.Equipment[Worn[k]].Device = InventorySize + k + 1;
+        std::set<int> drawn;
+        for (int seed = 1; seed <= 200; ++seed) {
+            SeedRandom(seed);
+            const int slot = Random(PossessionSlots) + 1;
+            SeedRandom(seed);
+            EXPECT_EQ(RandomPossession(CurrentUser)->Device, slot);
+            drawn.insert(slot);
+        }
+        EXPECT_EQ(std::ssize(drawn), PossessionSlots);
     });
 }
 
