@@ -108,8 +108,12 @@ void LetThiefSteal(TUserRecord& player, TFighterRecord& opponent) {
 }
 
 void DropForbiddenItems(TUserRecord& player, const TFighterRecord& opponent) {
-    for (int slot = 1; slot <= PossessionSlots; ++slot) {
-        TItem& item = Possession(player, slot);
+    // The equipment in the order of its slots but for the armour, which comes third.
+    constexpr int WornOrder[] = {equipment::CloseWeapon, equipment::RangedWeapon,  equipment::Armour,
+                                 equipment::AuxWeapon,   equipment::MedicalLining, equipment::Laptop};
+    const auto drop = [&](TItem& item) {
         if (!item.empty() && IsForbidden(opponent.Monster, item.Device)) DropItemHere(item);
-    }
+    };
+    for (TItem& item : player.Inventory) drop(item);
+    for (const int slot : WornOrder) drop(player.Equipment[slot]);
 }

@@ -297,12 +297,20 @@ TEST_F(Fight, ThievesAndItemRulesActBeforeTheFirstMove) {
         DefinitionTable[Laptop].Cost = 600;
         for (const int device : {Scanner, Laptop}) CreateObjectAt(NewItem(device), PlayerPlace());
         for (TItem& item : CurrentUser.Inventory) item = NewItem(application::Key);
+        for (const auto& [slot, device] : {std::pair{equipment::AuxWeapon, Shield},
+                                           {equipment::RangedWeapon, RangedWeapon},
+                                           {equipment::MedicalLining, MedicalLining},
+                                           {equipment::Laptop, Laptop},
+                                           {equipment::Armour, Armour}}) {
+            CurrentUser.Equipment[slot] = NewItem(device);
+        }
 
         FightMonster();
         EXPECT_TRUE(Foe.Inventory[1].Is(Laptop));
         EXPECT_TRUE(Foe.Inventory[2].Is(application::Key));
         EXPECT_EQ(std::ranges::count_if(CurrentUser.Inventory, &TItem::empty), 1);
-        EXPECT_THAT(Ground(), ElementsAre("SCANNER", "KNIFE"));
+        EXPECT_THAT(Ground(),
+                    ElementsAre("SCANNER", "KNIFE", "PISTOL", "ARMOUR/40", "SHIELD/20", "LINING", "LAPTOP"));
     });
 }
 
