@@ -15,7 +15,7 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr Place Brinegate{1, 76, 100}, SaltFlat{1, 30, 90}, FarSalt{1, 38, 110};
+constexpr Place CinderWell{1, 32, 88}, Brinegate{1, 76, 100}, SaltFlat{1, 30, 90}, FarSalt{1, 38, 110};
 
 struct Scripts : PlayTest {
     Scripts() : PlayTest(World::Bundled) { visitor.LogOnKeys = "Ada\rW"; }
@@ -44,10 +44,19 @@ TEST_F(Scripts, ATownHasItsPricesAndKeepsWhoeverEndsHisVisitThere) {
     EXPECT_EQ(StoredUser().MapLevel, InTown);
 
     visitor.LogOnKeys = "";
-    VisitUntilHalt("G", WalkWorldMap);  // the line drops in town
+    // He wakes from the bunk, and then the line drops in town.
+    EXPECT_THAT(VisitUntilHalt("G", WalkWorldMap), HasSubstr("You wake in a tavern bunk"));
     EXPECT_EQ(PlaceOf(StoredUser()), (Place{InTown, 2, 0}));
-    Visit("QY", WalkWorldMap);
+    EXPECT_THAT(Visit("QY", WalkWorldMap), testing::Not(HasSubstr("bunk")));
     EXPECT_EQ(PlaceOf(StoredUser()), Brinegate);
+}
+
+TEST_F(Scripts, TheQuizmasterSaysWhenAnAnswerIsWrong) {
+    Walk([](Drifter& ada) {
+        MoveTo(CurrentUser, CinderWell);
+        ada.Type("GTZ\r").Expect("Your answer:").Expect("Wrong").Type("QQQY");
+    });
+    EXPECT_EQ(StoredUser().Money, 100000);
 }
 
 TEST_F(Scripts, TheTrainerStopsAtALimitAndGoodsSellOnce) {
