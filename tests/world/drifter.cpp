@@ -44,7 +44,7 @@ void Drifter::Answer() {
 }
 
 std::optional<char> Drifter::Reflex(std::string_view prompt, std::string_view screen) const {
-    if (Holds(prompt, "[Press a") || Holds(prompt, "Press Enter to face it")) return '\r';
+    if (Holds(prompt, "[Press a") || Holds(prompt, "Press Enter to face")) return '\r';
     if (Holds(prompt, "for the options")) {
         const TItem& gun = CurrentUser.Equipment[equipment::RangedWeapon];
         return !gun.empty() && HasAmmunitionFor(CurrentUser, gun) ? 'S' : 'A';
