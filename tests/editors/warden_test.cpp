@@ -88,7 +88,7 @@ TEST_F(Warden, StoresOnlyTheEditedFieldsOverWhatTheGameWroteMeanwhile) {
 
     warden.Send(Tabs(2) + " dusty " + Alt('m') + "5,6, 7" + Alt('q') + " " + Alt('r'));
     warden.Click("Rankings");
-    warden.Send(Alt('u') + "knife" + Alt('i') + Tab + "medkit/10" + Tab + "Medkit/4" + Down);
+    warden.Send(Alt('u') + "knife" + Alt('i') + Tab + "medkit/10" + Tab + "Medkit/4" + Alt('n'));
     warden.Send(Alt('e') + "dropped" + Alt('a'));
     warden.Quit();
 
@@ -109,11 +109,11 @@ TEST_F(Warden, RefusesAFieldThatDoesNotReadAndStoresNothing) {
         std::string Typed, Complaint;
     } slips[] = {
         {Alt('f') + Tabs(4) + "12o4" + Alt('d'), "Money on hand must be a whole number"},
-        {Alt('f') + Tabs(4) + EraseField + Alt('s') + "50" + Down, "Money on hand must be"},
+        {Alt('f') + Tabs(4) + EraseField + Alt('s') + "50" + Alt('n'), "Money on hand must be"},
         {Alt('m') + Tabs(3) + "300" + Alt('n'), "Deaths Today must be a whole number from 0 to 255."},
         {Alt('m') + Tab + "300, 1, 2" + Alt('d'), "Coordinates (X,Y,Z) must be three numbers"},
         {Alt('m') + Tabs(2) + "1 2 3" + Alt('d'), "EMWarp Anchor (X,Y,Z) must be three numbers"},
-        {Alt('i') + Tab + "spoon" + PageDown, "Inv/Equip Item Invalid: \"spoon\""},
+        {Alt('i') + Tab + "spoon" + Alt('n'), "Inv/Equip Item Invalid: \"spoon\""},
     };
     const auto before = AllFiles();
     Editor warden("WARDEN");
@@ -128,6 +128,35 @@ TEST_F(Warden, RefusesAFieldThatDoesNotReadAndStoresNothing) {
     EXPECT_THAT(FilesChangedSince(before), IsEmpty());
 }
 
+TEST_F(Warden, KeysInAFieldLeaveTheListAndTheRecordAlone) {
+    const auto before = AllFiles();
+    Editor warden("WARDEN");
+    const std::string keys = PageDown + PageUp + Down + Up;
+    warden.Send(Alt('e') + "u" + Tab + Alt('s') + "50" + keys);  // in an input line
+    warden.Send(Alt('r') + keys);                                // in check boxes
+    warden.Send(Tabs(2) + PageDown + PageUp);                    // on the Next button
+    warden.ExpectOnScreen("\0201:Sandy");
+    warden.Send(Alt('a'));
+    warden.Quit();
+    EXPECT_THAT(FilesChangedSince(before), IsEmpty());
+}
+
+TEST_F(Warden, TabGoesDownTheDevicesOnSaleAndThenDownTheirPrices) {
+    Editor warden("WARDEN");
+    warden.Send(Alt('e') + "f" + Tab + Alt('1') + "knife" + Tab + "medkit" + Tabs(4) + "250");
+    warden.Send(Alt('2') + "knife" + Tabs(3) + "99" + Alt('d'));
+    warden.Quit();
+
+    const TDeviceTable devices = SmallDeviceTable();
+    ReloadWorld();
+    const TFortressRecord& keep = world.Fortresses[1];
+    EXPECT_EQ(BytesOf(keep.ShopItems[1]), BytesOf(devices[device::Knife].NewItem()));
+    EXPECT_EQ(BytesOf(keep.ShopItems[2]), BytesOf(devices[device::SmallMedkit].NewItem()));
+    EXPECT_EQ(BytesOf(keep.ShopItems[6]), BytesOf(devices[device::Knife].NewItem()));
+    EXPECT_EQ(keep.ShopPrices[1], 250);
+    EXPECT_EQ(keep.ShopPrices[6], 99);
+}
+
 TEST_F(Warden, ChangesTheGoodsOfAFortressLineByLine) {
     for (int count = 0; count < 30; ++count) world.Objects.Create(Good(device::Knife));
     world.SaveAll();
@@ -136,7 +165,8 @@ TEST_F(Warden, ChangesTheGoodsOfAFortressLineByLine) {
     Editor warden("WARDEN");
     warden.Type(AltF1, "Debug mode engaged!");
     warden.Type(Enter + Alt('e') + "f" + Alt('w'), "Continue?");
-    warden.Type("n" + Tab + "last stand" + Alt('s') + EraseField + Tab + "medkit" + Down, "Deleted Knife");
+    warden.Type("n" + Tab + "last stand" + Alt('s') + EraseField + Tab + "medkit" + Alt('n'),
+                "Deleted Knife");
     warden.Type(Enter, "Changed Knife to MEDKIT/3");
     warden.Type(Enter + "knife" + Alt('d'), "Added Knife");
     warden.Send(Enter);
@@ -168,7 +198,7 @@ TEST_F(Warden, ClonesALivingPlayerAndKillsTheClone) {
     Editor warden("WARDEN");
     warden.Type(Alt('e') + "c" + Alt('c') + "y", "(*) Yes");
     warden.Type(Alt('k') + "y", "Clone killed.");
-    warden.Type(Enter + Down + Alt('c') + "y", "Player is not alive!");
+    warden.Type(Enter + Alt('n') + Alt('c') + "y", "Player is not alive!");
     warden.Send(Enter + Alt('d'));
     warden.Quit();
 

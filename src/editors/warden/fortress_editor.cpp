@@ -92,17 +92,19 @@ private:
         };
     }
 
+    /// All the devices on sale, and then their prices, so that Tab goes down one column before the other.
     Fields Shop(int first, int last) {
-        Fields fields{{"Device Name", Heading(6, 2, 15)}, {"Sale Price", Heading(28, 2, 15)}};
+        Fields items{{"Device Name", Heading(6, 2, 15)}, {"Sale Price", Heading(28, 2, 15)}}, prices;
         for (int k = first; k <= last; ++k) {
             const int y = 4 + 2 * (k - first);
             const std::string number = '#' + IntToStr(k);
-            fields.push_back(
+            items.push_back(
                 {number, Beside(2, y, 4, 20), ItemInputLine(data_.DefinitionTable, fortress_.ShopItems[k])});
-            fields.push_back(
+            prices.push_back(
                 {"Sale Price " + number, Unlabeled({28, y, 15, 1}), Number(fortress_.ShopPrices[k])});
         }
-        return fields;
+        items.insert(items.end(), prices.begin(), prices.end());
+        return items;
     }
 
     Fields Trading() {

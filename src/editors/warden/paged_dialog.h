@@ -10,6 +10,9 @@ class TPagedDialog : public TRecordDialog {
 public:
     /// Only Done and Abort end it: Esc and the close icon would leave open which was meant.
     void Close() override {}
+    /// Only the list itself moves the list: every record that a key in a field passed would be written over
+    /// what the game may have saved meanwhile.
+    bool OnKey(ui::Key key) override { return Dialog::OnKey(key); }
 
 protected:
     struct SideButton {
