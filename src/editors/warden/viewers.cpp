@@ -17,9 +17,8 @@ public:
         : Dialog("Message Reader", 77, 21, topic::ReadMessages),
           messages_(messages),
           count_(messages.MessageCount()),
-          body_(Add<ui::TextView>({2, 7, 73, 10}, ui::Role::Document)) {
-        for (int row = 1; row <= header_.Count; ++row)
-            header_[row] = &Add<ui::Label>({2, 1 + row, 73, 1}, "");
+          body_(Add<ui::TextView>({2, 8, 73, 9}, ui::Role::Document)) {
+        for (int row = 1; row <= header_.Count; ++row) header_[row] = &Add<ui::Label>({2, row, 73, 1}, "");
         AddButton({2, 18}, 11, "~N~ext", [this] { Show(shown_ + 1); });
         AddButton({15, 18}, 11, "~P~rev", [this] { Show(shown_ - 1); });
         AddDefaultButton({28, 18}, 11, "~D~one");
