@@ -50,7 +50,7 @@ TEST_F(Custom, OpeningEveryDialogChangesNoByteAndWritesNoFileInPlace) {
     Editor custom("CUSTOM");
     const std::pair<std::string, const char*> dialogs[] = {
         {Alt('s') + "n", "Device #8"},
-        {Alt('s') + "f", "Maximum bases/player"},
+        {Alt('s') + "f", "Max Fort Atk/Day"},
         {Alt('s') + "c", "[X] Statistical Combat Available"},
         {Alt('s') + "i", "Normal Acct maximum $"},
         {Alt('s') + "m", "Raise Lev @ all cities"},
@@ -78,12 +78,14 @@ TEST_F(Custom, OpeningEveryDialogChangesNoByteAndWritesNoFileInPlace) {
 
 TEST_F(Custom, SetupDialogsStoreOnlyOnOkAndOnlyWhatFits) {
     Editor custom("CUSTOM");
-    custom.Type(Alt('s') + "t" + "1" + Tab + "300" + Enter, "Tax percent 1 (0-100) must be");
+    custom.Type(Alt('s') + "t" + "1" + Tab + "101" + Enter,
+                "Tax percent 1 (0-100) must be a whole number from 0 to 100.");
     custom.Send(Enter);
     custom.ExpectGone("must be");
     custom.Click("Cancel");
     custom.Send(Alt('s') + "f" + "wind mill" + Enter + Alt('s') + "n" + Tabs(5) + "Knife" + Enter);
-    custom.Send(Alt('s') + "c" + Down + " " + Enter + Alt('s') + "m" + "n" + Tabs(2) + "y" + Enter);
+    custom.Send(Alt('s') + "c" + Down + " " + Enter + Alt('s') + "m" + "n" + Tab + Repeat('0', 40) + "5" +
+                Tab + "y" + Enter);
     custom.Quit();
 
     TMiscSetup expected;
@@ -91,6 +93,7 @@ TEST_F(Custom, SetupDialogsStoreOnlyOnOkAndOnlyWhatFits) {
     expected.StartDevice[1] = "Knife";
     expected.AlphaCombat = expected.JanitorAvailable = false;
     expected.RaiseLevelAllCities = true;
+    expected.JanitorPayment = 5;
     EXPECT_EQ(os::ReadFile(SetupFileName), BytesOf(expected));
 }
 

@@ -77,6 +77,8 @@ std::optional<std::string> AskSearchString() {
 }
 
 class TDeviceDialog : public TTableDialog {
+    static constexpr int LineLength = 64;
+
 public:
     TDeviceDialog(TDeviceTable& devices, const CodeNames& names)
         : TTableDialog("Device Editor", 19, topic::Devices, names), devices_(devices) {
@@ -85,7 +87,7 @@ public:
         AddButton({26, 16}, 12, "~I~nsert", [this] { Insert(); });
         AddBrowseButtons({38, 16}, 12);
         AddRecordList(ListBounds, MaxDevice);
-        form_.AddPage({
+        Fields fields{
             RecordNumber(),
             {"Name", Left(4), Text(device_.Name)},
             {"Uses", Left(6), Uses(device_)},
@@ -101,7 +103,9 @@ public:
             {"Usable", Right(8), YesNoLetter(device_.Usable)},
             {"Ansi Pic", Right(10), Text(device_.AnsiPic)},
             {"EGA Pic", Right(12), Number(device_.EgaPic)},
-        });
+        };
+        HoldAtLeast(fields, LineLength);
+        form_.AddPage(std::move(fields));
     }
 
 private:

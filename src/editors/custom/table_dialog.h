@@ -15,8 +15,8 @@ protected:
     static constexpr ui::Rect ListBounds{59, 2, 16, 12};
     static constexpr int CodeWidth = 13;  // leaves room for the button
 
-    static constexpr FieldPlace Left(int y, int width = 18) { return Beside(2, y, 9, width); }
-    static constexpr FieldPlace Right(int y, int width = 18) { return Beside(30, y, 9, width); }
+    static constexpr FieldPlace Left(int y, int width = 16) { return Beside(2, y, 9, width); }
+    static constexpr FieldPlace Right(int y, int width = 16) { return Beside(30, y, 9, width); }
 
     Field RecordNumber() {
         return {"Num", Left(2), DisplayBinding{[this] { return IntToStr(CurrentRecord()); }}};

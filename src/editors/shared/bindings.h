@@ -53,16 +53,17 @@ std::optional<T> ReadNumber(std::string_view text) {
     return value && std::in_range<T>(*value) ? std::optional<T>(*value) : std::nullopt;
 }
 
+/// A field that holds only `least` to `most` names that range, not its type's, when it refuses a number.
 template <std::integral T>
-TextBinding Number(Little<T>& field) {
-    using Limits = std::numeric_limits<T>;
+TextBinding Number(Little<T>& field, std::type_identity_t<T> least = std::numeric_limits<T>::min(),
+                   std::type_identity_t<T> most = std::numeric_limits<T>::max()) {
     return {[&field] { return IntToStr(field); },
-            [&field](const std::string& text) -> Change {
+            [&field, least, most](const std::string& text) -> Change {
                 const auto value = ReadNumber<T>(text);
-                if (!value) return {};
+                if (!value || *value < least || *value > most) return {};
                 return [&field, value] { field = *value; };
             },
-            MustBe("a whole number from " + IntToStr(Limits::min()) + " to " + IntToStr(Limits::max()))};
+            MustBe("a whole number from " + IntToStr(least) + " to " + IntToStr(most))};
 }
 
 /// What is stored passes through `convert`, also when it was not edited.

@@ -24,6 +24,13 @@ ui::Cluster& ClusterOf(ui::Widget* input) { return static_cast<ui::Cluster&>(*in
 
 }  // namespace
 
+void HoldAtLeast(Fields& fields, int length) {
+    for (Field& field : fields) {
+        if (auto* text = std::get_if<TextBinding>(&field.Binding))
+            text->MaxLength = std::max(text->MaxLength, length);
+    }
+}
+
 void Form::AddPage(Fields fields) {
     ++pageCount_;
     for (Field& field : fields) {

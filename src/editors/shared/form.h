@@ -30,6 +30,9 @@ struct Field {
 };
 using Fields = std::vector<Field>;
 
+/// Lets each input line among them hold that many characters, or more where its binding asks for more.
+void HoldAtLeast(Fields& fields, int length);
+
 class Form {
 public:
     explicit Form(ui::Dialog& dialog) : dialog_(dialog) {}

@@ -5,15 +5,18 @@
 namespace {
 
 constexpr int Narrow = 45, Wide = 77;
+constexpr int LineLength = 32, MiscLineLength = 128;
 
 // The place of a field in a narrow dialog, and in the two columns of a wide one.
 constexpr FieldPlace Row(int y) { return Beside(2, y, 23, 17); }
 constexpr FieldPlace LeftRow(int y) { return Beside(2, y, 18, 17); }
-constexpr FieldPlace RightRow(int y, int labelWidth) { return Beside(39, y, labelWidth, 36 - labelWidth); }
+constexpr FieldPlace RightRow(int y) { return Beside(39, y, 18, 17); }
 
-void RunSetupDialog(std::string title, int width, int height, int helpTopic, Fields fields) {
+void RunSetupDialog(std::string title, int width, int height, int helpTopic, Fields fields,
+                    int lineLength = LineLength) {
     ui::Dialog dialog(std::move(title), width, height, helpTopic);
     Form form(dialog);
+    HoldAtLeast(fields, lineLength);
     form.AddPage(std::move(fields));
     dialog.AddDefaultButton({width - 26, height - 3}, 12, "~O~K");
     dialog.AddCancelButton({width - 14, height - 3}, 12, "Cancel");
@@ -43,7 +46,7 @@ void EditNewPlayerSetup(TMiscSetup& setup) {
         {"Money", LeftRow(10), Number(setup.StartMoney)},
     };
     for (int k = 1; k <= setup.StartDevice.Count; ++k)
-        fields.push_back({"Device #" + IntToStr(k), RightRow(2 * k, 14), Text(setup.StartDevice[k])});
+        fields.push_back({"Device #" + IntToStr(k), RightRow(2 * k), Text(setup.StartDevice[k])});
     RunSetupDialog("New Player Starting Data", Wide, 21, setup_topic::NewPlayer, std::move(fields));
 }
 
@@ -54,10 +57,10 @@ void EditFortressSetup(TMiscSetup& setup) {
             {"Starting Dev #" + IntToStr(k), LeftRow(2 * k), Text(setup.FortStartDevice[k], UpperCase)});
     const Fields figures{
         {"Starting Energy", LeftRow(12), Number(setup.FortStartEnergy)},
-        {"Maximum bases/player", RightRow(2, 22), Number(setup.MaxBasesPerPlayer)},
-        {"Maximum items/base", RightRow(4, 22), Number(setup.MaxItemsPerBase)},
-        {"Cost of base", RightRow(6, 22), Number(setup.BaseCost)},
-        {"Max Fort Atk/Day", RightRow(8, 22), Number(setup.MaxFortAttacksPerDay)},
+        {"Maximum bases/player", RightRow(2), Number(setup.MaxBasesPerPlayer)},
+        {"Maximum items/base", RightRow(4), Number(setup.MaxItemsPerBase)},
+        {"Cost of base", RightRow(6), Number(setup.BaseCost)},
+        {"Max Fort Atk/Day", RightRow(8), Number(setup.MaxFortAttacksPerDay)},
     };
     fields.insert(fields.end(), figures.begin(), figures.end());
     RunSetupDialog("Fortress Configuration Data", Wide, 17, setup_topic::Fortress, std::move(fields));
@@ -97,7 +100,8 @@ void EditMiscOptions(TMiscSetup& setup) {
                        {"Janitor Available", Row(2), YesNoLetter(setup.JanitorAvailable)},
                        {"Janitor Payment", Row(4), Number(setup.JanitorPayment)},
                        {"Raise Lev @ all cities", Row(6), YesNoLetter(setup.RaiseLevelAllCities)},
-                   });
+                   },
+                   MiscLineLength);
 }
 
 void EditAdvancementOptions(TMiscSetup& setup) {
@@ -117,9 +121,9 @@ void EditTaxOptions(TMiscSetup& setup) {
     RunSetupDialog("Tax Options", Narrow, 15, setup_topic::Taxes,
                    {
                        {"Tax level 1", Row(2), Number(setup.TaxLevel1)},
-                       {"Tax percent 1 (0-100)", Row(4), Number(setup.TaxPercent1)},
+                       {"Tax percent 1 (0-100)", Row(4), Number(setup.TaxPercent1, 0, 100)},
                        {"Tax level 2", Row(6), Number(setup.TaxLevel2)},
-                       {"Tax percent 2 (0-100)", Row(8), Number(setup.TaxPercent2)},
+                       {"Tax percent 2 (0-100)", Row(8), Number(setup.TaxPercent2, 0, 100)},
                        {"Team discount percent", Row(10), Number(setup.TeamDiscountPercent)},
                    });
 }
