@@ -36,6 +36,21 @@ TEST_F(Tuner, FieldsBeyondAShortBlockAreZeroAndNotWritten) {
     }
 }
 
+TEST_F(Tuner, WritesNothingIntoAGameDefThatChangedMeanwhile) {
+    PutSmallGameDef();
+    Editor tuner("TUNER");
+    tuner.Send(Alt('a') + "pm" + Tab + "777" + Enter);
+    std::string compiled = os::ReadFile("GAME.DEF");
+    compiled.replace(SmallSetupOffset + offsetof(TMiscSetup, TaxLevel1), 1, BytesOf(Byte{7}));
+    PutFile("GAME.DEF", compiled);
+
+    tuner.Send(Alt('x'));
+    EXPECT_EQ(tuner.Finish(), 1);
+    EXPECT_TRUE(tuner.TerminalIsSane());
+    EXPECT_THAT(tuner.Received(), testing::HasSubstr("GAME.DEF has changed since TUNER read it."));
+    EXPECT_TRUE(os::ReadFile("GAME.DEF") == compiled);
+}
+
 TEST_F(Tuner, RefusesAMalformedDirectory) {
     // The block's offset, its size, and a field that TUNER has no use for.
     for (const auto& [position, field] :

@@ -1,6 +1,7 @@
 // TUNER: changes the settings inside a compiled GAME.DEF, without its sources.
 #include "common/exit_chain.h"
 #include "editors/shared/setup_app.h"
+#include "platform/os/process.h"
 #include "storage/game_def.h"
 
 namespace {
@@ -13,18 +14,36 @@ GameDefFile OpenDefinitions() {
     return file;
 }
 
-TMiscSetup ReadSetupBlock() { return OpenDefinitions().ReadStoredSetup(); }
+std::string ContentOf(const GameDefFile& file) { return file.ReadBytes("content", 0, file.File().Size()); }
 
-/// Into the file as it is by now: COMPILE may have run meanwhile.
-void WriteSetupBlock(const TMiscSetup& setup) { OpenDefinitions().ReplaceSetup(setup); }
+struct ReadSettings {
+    TMiscSetup Setup;
+    std::string FileContent;  // all of GAME.DEF as it was when the settings were read from it
+};
+
+ReadSettings ReadSetupBlock() {
+    const GameDefFile file = OpenDefinitions();
+    return {file.ReadStoredSetup(), ContentOf(file)};
+}
+
+/// Only into the file that was read. COMPILE may have replaced it meanwhile, and its new settings are the
+/// sysop's last word.
+void WriteSetupBlock(const ReadSettings& settings) {
+    const GameDefFile file = OpenDefinitions();
+    if (ContentOf(file) != settings.FileContent) {
+        os::Complain("GAME.DEF has changed since TUNER read it. The settings were not written.");
+        Halt(ExitFailure);
+    }
+    file.ReplaceSetup(settings.Setup);
+}
 
 }  // namespace
 
 int main() {
-    TMiscSetup setup = ReadSetupBlock();
+    ReadSettings settings = ReadSetupBlock();
     TSetupApp("ZAR Setup Tuner 5.01", "Changes the settings inside GAME.DEF\nwithout compiling it anew.",
-              setup)
+              settings.Setup)
         .RunEditor();
-    WriteSetupBlock(setup);
+    WriteSetupBlock(settings);
     Halt();
 }
