@@ -17,6 +17,7 @@
 #include "gamedata/tile_transitions.h"
 #include "script/code.h"
 #include "storage/game_lock.h"
+#include "storage/message_base.h"
 
 // No game text can be read before the load is nearly done, so every message here is a literal.
 namespace {
@@ -149,6 +150,8 @@ std::optional<std::string_view> LoadLiveFiles() {
     if (!LoadOrCreate(Image::GameRecord)) return "Error - MDATA.dat has been corrupted.";
     ShowStartupStep("Opening Team File");
     if (LiveWorld.Load(Image::Teams) == LoadResult::Damaged) return "Error - Teams.Dat has been corrupted.";
+    // Opened only later, but the next letter would be written over a record cut short.
+    if (!HasWholeMessageIndex()) return "Error - MSGIDX.DAT is corrupted!";
     return {};
 }
 

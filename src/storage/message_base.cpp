@@ -19,6 +19,11 @@ bool TMessageHeader::IsDeleted() const {
     return EqualsIgnoringCase(From, DeletedName) || EqualsIgnoringCase(To, DeletedName);
 }
 
+bool HasWholeMessageIndex() {
+    const std::optional<os::File> index = os::File::TryOpen(live_file::MessageIndex);
+    return !index || index->Size() % std::int64_t{sizeof(TMessageIndex)} == 0;
+}
+
 MessageBase MessageBase::Open() {
     return {OpenOrCreate(live_file::MessageIndex), OpenOrCreate(live_file::MessageBodies)};
 }

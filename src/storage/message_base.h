@@ -41,6 +41,9 @@ struct TMailMessage : TMessageHeader {
     std::vector<std::string> Lines;
 };
 
+/// Whether MSGIDX.DAT holds only whole records. A missing one does, since it is created empty.
+bool HasWholeMessageIndex();
+
 /// Messages are numbered from 1 and keep their numbers. Several processes may write at the same time.
 class MessageBase {
 public:

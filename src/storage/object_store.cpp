@@ -28,7 +28,7 @@ std::string ObjectStore::Encode() const {
 
 bool ObjectStore::Decode(std::string_view bytes) {
     *this = {};
-    if (bytes.size() % sizeof(TItem) != 0) return false;
+    if (bytes.empty() || bytes.size() % sizeof(TItem) != 0) return false;
     for (std::size_t at = sizeof(TItem); at < bytes.size() && HighestSlot < MaxObjects; at += sizeof(TItem)) {
         const auto object = RecordFrom<TItem>(bytes.substr(at));
         if (!object.empty()) Table[++HighestSlot] = object;

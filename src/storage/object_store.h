@@ -19,6 +19,6 @@ struct ObjectStore {
 
     /// The file begins with an empty record and has no gaps, so slot numbers do not outlast a run.
     std::string Encode() const;
-    /// False, with the table left empty, unless the bytes are whole records.
+    /// False, with the table left empty, unless the bytes are whole records and hold at least the empty one.
     bool Decode(std::string_view bytes);
 };

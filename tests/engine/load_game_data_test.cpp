@@ -68,10 +68,12 @@ TEST_F(StartUp, ADamagedLiveFileGivesItsMessageAndIsLeftUntouched) {
         std::string_view Message;
     } cases[] = {
         {"OBJECTS.DAT", 49, 0, "Error - OBJECTS.DAT is corrupted!"},
+        {"OBJECTS.DAT", 0, 0, "Error - OBJECTS.DAT is corrupted!"},
         {"BASES.DAT", 45001, 0, "Error - BASES.DAT has been corrupted!"},
         {"MDATA.DAT", 0, 0, "Error - MDATA.dat has been corrupted."},
         {"TEAMS.DAT", 459, 0, "Error - Teams.Dat has been corrupted."},
         {"USERIDX.DAT", 1019, ENODATA, "USERIDX.DAT"},
+        {"MSGIDX.DAT", 181 + 90, 0, "Error - MSGIDX.DAT is corrupted!"},
     };
     Load();
     for (const auto& [file, size, exitCode, message] : cases) {

@@ -122,7 +122,8 @@ TEST_F(VisitTest, ADamagedLiveFileStopsTheGameAndNothingIsWritten) {
         {"OBJECTS.DAT", "Error - OBJECTS.DAT is corrupted!"},
         {"BASES.DAT", "Error - BASES.DAT has been corrupted!"},
         {"MDATA.DAT", "Error - MDATA.dat has been corrupted."},
-        {"TEAMS.DAT", "Error - Teams.Dat has been corrupted."}};
+        {"TEAMS.DAT", "Error - Teams.Dat has been corrupted."},
+        {"MSGIDX.DAT", "Error - MSGIDX.DAT is corrupted!"}};
     Play("NQY");
     const std::string users = FileText("USERS.DAT");
     for (const auto& [file, message] : cases) {
