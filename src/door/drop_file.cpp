@@ -24,6 +24,23 @@ constexpr int Plain = 1, Extended = 2, Ansi = 3;
 }
 
 constexpr int MaxMinutes = 32767;
+/// Far more than any board writes. A file without line ends, such as a link to /dev/zero, is read this far.
+constexpr std::size_t MaxDropFileSize = 65536;
+
+/// What a board hands over reaches the log, the bulletins and other callers' screens, so no byte of it may
+/// steer a terminal. NUL separates like a blank, as in the binary formats.
+std::string Printable(Text text) {
+    std::string kept;
+    for (const char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        if (code == 0) {
+            kept += ' ';
+        } else if (code >= ' ' && code != 0x7F) {
+            kept += character;
+        }
+    }
+    return kept;
+}
 
 /// Of "COM2", with or without a colon.
 int PortIn(Text text) {
@@ -33,7 +50,7 @@ int PortIn(Text text) {
 
 /// All but the first word run together into the last name.
 void SplitName(Text name, std::string& first, std::string& last) {
-    const std::string blanked = Trim(name);
+    const std::string blanked = Trim(Printable(name));
     first = last = "";
     for (const Text word : SplitWords(blanked)) (first.empty() ? first : last) += word;
     first = Cut(first, MaxNameLength);
@@ -48,10 +65,10 @@ void LocalIf(bool local) { Caller.LocalMode = Caller.LocalMode || local; }
 
 void FullName(Text text) { SplitName(text, Caller.UserFirstName, Caller.UserLastName); }
 void ShortFullName(Text text) { FullName(text.substr(0, 25)); }
-void FirstName(Text text) { Caller.UserFirstName = Trim(text); }
-void LastName(Text text) { Caller.UserLastName = Trim(text); }
+void FirstName(Text text) { Caller.UserFirstName = Trim(Printable(text)); }
+void LastName(Text text) { Caller.UserLastName = Trim(Printable(text)); }
 void SysopName(Text text) { SplitName(text, Caller.SysopFirstName, Caller.SysopLastName); }
-void BoardName(Text text) { Caller.BbsName = Cut(text, MaxBbsNameLength); }
+void BoardName(Text text) { Caller.BbsName = Cut(Printable(text), MaxBbsNameLength); }
 void Security(Text text) { Caller.SecurityLevel = NumberIn(text); }
 void Minutes(Text text) { Caller.MinutesAllowed = NumberIn(text); }
 void Seconds(Text text) { Caller.MinutesAllowed = NumberIn(text.substr(0, text.find('.'))) / 60; }
@@ -170,6 +187,7 @@ const Layout JumperLines = {
 template <const Layout& Fields>
 bool ReadLinesOf(Text content) {
     std::vector<std::string> lines = SplitLines(content);
+    for (std::string& line : lines) line = Cut(line, MaxStringLength);
     lines.emplace(lines.begin() + Always);
     for (const Field& field : Fields) {
         if (field.Line < std::ssize(lines)) field.Read(TrimRight(lines[field.Line]));
@@ -266,7 +284,8 @@ std::string WithNode(Text pattern) {
 
 void ReadFromBoard(const Format& format) {
     if (!format.Notice.empty()) console::WriteLine(format.Notice);
-    const std::optional<std::string> content = os::TryReadFile(Caller.DropFilePath + DropFileName());
+    const std::optional<std::string> content =
+        os::TryReadFile(Caller.DropFilePath + DropFileName(), MaxDropFileSize);
     if (!content || !format.Read(*content)) FatalDoorError(WithNode(format.Error));
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "common/strings.h"
 #include "door/start_door.h"
 #include "platform/os/files.h"
@@ -103,6 +105,39 @@ TEST_F(DoorStart, EveryBoardsDropFileIsRead) {
             EXPECT_EQ(Summary(), board.Expected) << board.Type;
         });
     }
+}
+
+TEST_F(DoorStart, ABoardHandsOverNoControlBytes) {
+    const struct {
+        std::string Type, File, Content, Expected;
+    } cases[] = {
+        {"WWIV", "chain.txt",
+         DropLines({{2, "Iron\x1B[2J \x1B]0;Wo\x7Flf\a"}, {22, "\x1B[5mThe\tBoard"}, {23, "Sy\x1B[m sop"}}),
+         "IRON[2J/]0;WOLF|[5mTheBoard|Sy[m/sop"},
+        {"RBBS", "dorinfo1.def", DropLines({{7, "\x1B[31mAnn"}, {8, "de\x1B\x9B Vos\x08"}}),
+         "[31MANN/DE\x9B VOS|An Unnamed BBS|The/Sysop"},
+    };
+    for (const auto& board : cases) {
+        PutFile("GAME.CTL", "BBSTYPE " + board.Type);
+        PutFile(board.File, board.Content);
+        Visit([&](FakeLine&) {
+            StartDoor("GAME.CTL", {});
+            EXPECT_EQ(Caller.UserFirstName + '/' + Caller.UserLastName + '|' + Caller.BbsName + '|' +
+                          Caller.SysopFirstName + '/' + Caller.SysopLastName,
+                      board.Expected)
+                << board.Type;
+        });
+    }
+}
+
+TEST_F(DoorStart, ADropFileWithoutLineEndsIsReadOneLineFar) {
+    PutFile("GAME.CTL", "BBSTYPE DOORSYS");
+    std::filesystem::create_symlink("/dev/zero", "DOOR.SYS");
+    Visit([](FakeLine&) {
+        StartDoor("GAME.CTL", {});
+        EXPECT_EQ(Caller.UserName(), " ");
+        EXPECT_TRUE(Caller.LocalMode);
+    });
 }
 
 TEST_F(DoorStart, TheLocalLogonAsksForWhatItLacks) {

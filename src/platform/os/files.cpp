@@ -67,13 +67,15 @@ int SyncDescriptor(std::string_view name, int descriptor) {
     return fault ? fault : ErrorOf(fsync(descriptor));
 }
 
-/// Returns the error number.
-int ReadWhole(std::string_view name, std::string& content) {
+/// At most `limit` bytes. Returns the error number.
+int ReadWhole(std::string_view name, std::string& content, std::size_t limit = SIZE_MAX) {
     const int descriptor = open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return errno;
     char block[16384];
     ssize_t count = 0;
-    while ((count = read(descriptor, block, sizeof block)) > 0) content.append(block, count);
+    while (content.size() < limit &&
+           (count = read(descriptor, block, std::min(sizeof block, limit - content.size()))) > 0)
+        content.append(block, count);
     const int error = count < 0 ? errno : 0;
     close(descriptor);
     return error;
@@ -158,9 +160,9 @@ std::vector<std::string> MatchFiles(std::string_view pattern) {
     return paths;
 }
 
-std::optional<std::string> TryReadFile(std::string_view name) {
+std::optional<std::string> TryReadFile(std::string_view name, std::size_t limit) {
     std::string content;
-    if (ReadWhole(name, content) != 0) return {};
+    if (ReadWhole(name, content, limit) != 0) return {};
     return content;
 }
 

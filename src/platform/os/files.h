@@ -29,8 +29,8 @@ std::vector<std::string> MatchFiles(std::string_view pattern);
 /// Who may read a new file. Private files admit only their owner and group.
 enum class Privacy { Public, Private };
 
-/// Nothing when the file cannot be read, whatever the reason.
-std::optional<std::string> TryReadFile(std::string_view name);
+/// Nothing when the file cannot be read, whatever the reason. Of a longer file, the first `limit` bytes.
+std::optional<std::string> TryReadFile(std::string_view name, std::size_t limit = SIZE_MAX);
 /// Nothing only when the file is missing.
 std::optional<std::string> ReadFileIfPresent(std::string_view name);
 std::string ReadFile(std::string_view name);
