@@ -10,6 +10,7 @@ namespace {
 
 constexpr int PersonType = 1;
 constexpr int MaxDraws = 5000;
+constexpr std::string_view LinkedNameStart = "!!!MONSTER", LinkedNameEnd = "***";
 
 /// Empty when the slot is, or when its chance fails.
 TItem CopyMonsterItem(const TMonsterData& monster, int slot) {
@@ -21,7 +22,7 @@ TItem CopyMonsterItem(const TMonsterData& monster, int slot) {
 
 TUserRecord BuildUserPart(int number, const TMonsterData& monster) {
     TUserRecord user;
-    user.RealName = "!!!MONSTER" + IntToStr(number) + "***";
+    user.RealName = LinkedMonsterName(number);
     user.Alias = monster.Name;
     user.Alive = true;
     user.Strength = monster.Str;
@@ -42,6 +43,14 @@ TUserRecord BuildUserPart(int number, const TMonsterData& monster) {
 }
 
 }  // namespace
+
+std::string LinkedMonsterName(int number) {
+    return std::string(LinkedNameStart) + IntToStr(number) + std::string(LinkedNameEnd);
+}
+
+bool IsLinkedMonsterName(std::string_view name) {
+    return StartsWithIgnoringCase(name, LinkedNameStart) && name.ends_with(LinkedNameEnd);
+}
 
 int MonsterCount() { return MonsterIndex.size(); }
 

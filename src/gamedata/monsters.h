@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "common/records/monster.h"
 
@@ -21,6 +23,10 @@ bool IsMonster(std::int64_t number);
 /// Both are empty for a number that is no monster.
 const TEncounterZone& MonsterZone(std::int64_t number);
 TMonsterData ReadMonsterData(std::int64_t number);
+
+/// The real name of the character record that stands for the monster. No caller may have a name of this form.
+std::string LinkedMonsterName(int number);
+bool IsLinkedMonsterName(std::string_view name);
 
 /// Fills the monster part and, with build, makes the user part from it, drawing its possessions.
 void LoadMonster(int number, bool build, TFighterRecord& fighter);

@@ -11,6 +11,7 @@
 #include "gamedata/data_set.h"
 #include "gamedata/game_log.h"
 #include "gamedata/live_state.h"
+#include "gamedata/monsters.h"
 #include "gamedata/places.h"
 #include "gamedata/players.h"
 #include "gamedata/prompts.h"
@@ -69,7 +70,7 @@ UserSlots FindUserSlot(std::string_view name) {
 /// once, so that no other node gives it away too.
 int ClaimUserSlot() {
     const std::string name = CallerName();
-    if (EqualsIgnoringCase(name, FreeUserName)) return 0;
+    if (EqualsIgnoringCase(name, FreeUserName) || IsLinkedMonsterName(name)) return 0;
     const GameFilesLock lock;
     const UserSlots slots = FindUserSlot(name);
     if (slots.Own != 0) return slots.Own;

@@ -1,6 +1,7 @@
 // Logging on, dying, and the ways back.
 #include "gamedata/data_set.h"
 #include "gamedata/items.h"
+#include "gamedata/monsters.h"
 #include "gamedata/objects.h"
 #include "play/walk/death.h"
 #include "tests/play_support/play_test.h"
@@ -28,6 +29,19 @@ TEST_F(LifeCycleTest, ALongNameFindsItsCharacterAgainAndNilUserGetsNone) {
     EXPECT_THAT(Play(""), HasSubstr("[2][2453]"));
     EXPECT_THAT(Play(""), HasSubstr("[2][3][2453]"));
     EXPECT_EQ(StoredUser(1).RealName, Repeat('A', 30) + " BBBB");
+    EXPECT_TRUE(StoredUser(2).IsFree());
+}
+
+TEST_F(LifeCycleTest, NoCallerIsHandedALinkedMonstersRecord) {
+    Play("");
+    TUserRecord monster;
+    monster.RealName = LinkedMonsterName(29);
+    monster.Alive = true;
+    monster.Money = 5000;
+    UserFile::Open().Save(100, monster);
+    visitor.Name = "!!!monster29***";
+    EXPECT_THAT(Play(""), EndsWith("[2][4]"));
+    EXPECT_EQ(StoredUser(100).Money, 5000);
     EXPECT_TRUE(StoredUser(2).IsFree());
 }
 
@@ -143,3 +157,4 @@ TEST_F(LifeCycleTest, AFortressTakesWhatItHasRoomForAndTheTeamClosesRanks) {
 }
 
 }  // namespace
+
