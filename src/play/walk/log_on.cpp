@@ -88,12 +88,23 @@ void RetireClone(int user) {
     SaveClone(user, clone);
 }
 
+/// While the scripts make a new character.
+bool makingCharacter = false;
+
 void NewCharacter() {
-    CurrentUser = {
+    const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
+    CurrentUser = unborn;
     // Before the scripts ask their questions, during which the line may drop.
     RetireClone(CurrentUserNumber);
+    // A stop before they are done keeps only his claim, so that he is made anew at the next call: no name
+    // that he has not answered, such as the board's, stays his alias.
+    makingCharacter = true;
+    AtExit([unborn] {
+        if (makingCharacter) CurrentUser = unborn;
+    });
     HookMakeNew();
+    makingCharacter = false;
     SaveCurrentUser();  // so that no other node gives his alias away
     LogEntry(PlayerName(), text::LogCreated);
 }

@@ -158,3 +158,26 @@ TEST_F(LifeCycleTest, AFortressTakesWhatItHasRoomForAndTheTeamClosesRanks) {
 
 }  // namespace
 
+namespace {
+
+struct NewDrifterTest : PlayTest {
+    NewDrifterTest() : PlayTest(World::Bundled) {}
+};
+
+}  // namespace
+
+TEST_F(NewDrifterTest, OneCutOffAtAnyQuestionIsAskedAgainAndTakesNoNameThatHeDidNotGive) {
+    visitor.Name = "Iron \x1B[2JWolf";
+    for (const char* answered : {"", "Wolf\r"}) {
+        EXPECT_THAT(Play(answered), HasSubstr("call you?"));
+        const TUserRecord unmade = StoredUser();
+        EXPECT_EQ(unmade.RealName, "IRON [2JWOLF");
+        EXPECT_EQ(unmade.Alias, "") << answered;
+        EXPECT_FALSE(unmade.Alive) << answered;
+    }
+    EXPECT_THAT(Play("Wolf\rW"), HasSubstr("call you?"));
+    EXPECT_EQ(StoredUser().Alias, "WOLF");
+    EXPECT_TRUE(StoredUser().Alive);
+    EXPECT_THAT(FileText("LOG.DAT"), HasSubstr("Wolf"));
+    EXPECT_THAT(FileText("LOG.DAT") + FileText("USERS.DAT"), Not(HasSubstr("\x1B")));
+}
