@@ -60,6 +60,10 @@ std::string PadRight(std::string_view text, int width, char fill) {
     return Cut(text, width) + Repeat(fill, width - static_cast<int>(text.size()));
 }
 
+std::string FillRight(std::string_view text, int width, char fill) {
+    return std::string(text) + Repeat(fill, width - static_cast<int>(text.size()));
+}
+
 std::string PadLeft(std::string_view text, int width, char fill) {
     return Repeat(fill, width - static_cast<int>(text.size())).append(text);
 }

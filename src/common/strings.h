@@ -33,6 +33,8 @@ std::int32_t NumberIn(std::string_view text);
 std::string Cut(std::string_view text, int length);
 /// Cut to the width, or filled up to it.
 std::string PadRight(std::string_view text, int width, char fill = ' ');
+/// Filled up to the width, and never cut.
+std::string FillRight(std::string_view text, int width, char fill = ' ');
 /// Right-aligned and never cut.
 std::string PadLeft(std::string_view text, int width, char fill = ' ');
 /// Empty for a count below 1.

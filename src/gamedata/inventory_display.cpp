@@ -16,10 +16,7 @@ int RowsFor(int entries) {
 
 }  // namespace
 
-std::string PaddedItemName(const TItem& item, int width) {
-    const std::string name = ItemName(item);
-    return PadRight(name, std::max<int>(width, name.size()));
-}
+std::string PaddedItemName(const TItem& item, int width) { return FillRight(ItemName(item), width); }
 
 int InventoryCellIndex(const TUserRecord& user, int rows, int row, int column) {
     if (user.HasOption(option::InventoryByRows)) return InventoryColumns * (row - 1) + column;

@@ -21,7 +21,8 @@ void ListArticles(const std::vector<SectionEntry>& articles) {
     Print(text::Heading);
     int number = 0;
     for (const SectionEntry& article : articles) {
-        PrintLine(Ink{color::Yellow}, PadRight(IntToStr(++number), 2), "  ", Ink{color::Cyan}, article.Title);
+        PrintLine(Ink{color::Yellow}, FillRight(IntToStr(++number), 2), "  ", Ink{color::Cyan},
+                  article.Title);
     }
 }
 

@@ -60,7 +60,7 @@ private:
 };
 
 std::string PlayerLine(const PlayerStanding& player) {
-    std::string line = PadRight(player.Alias, AliasWidth) + FormatThousands(player.NetWorth, WorthWidth);
+    std::string line = FillRight(player.Alias, AliasWidth) + FormatThousands(player.NetWorth, WorthWidth);
     for (const std::int64_t figure : {player.Level, player.QuestScore, player.Attributes, player.Score}) {
         line += PadLeft(IntToStr(figure), FigureWidth);
     }

@@ -37,7 +37,7 @@ void PrintEntry(int number, std::string_view name) {
     const std::int64_t price = AdjustedPrice(Definition(StoreStock[number - 1]).Cost);
     const bool dimmed = CurrentUser.Money < price && !CurrentUser.HasOption(option::NoStoreColors);
     Print(Ink{dimmed ? color::DarkGray : color::LightGray}, PadLeft(IntToStr(number), 2), ' ',
-          PadRight(name, NameWidth), PadLeft(IntToStr(price), 10));
+          FillRight(name, NameWidth), PadLeft(IntToStr(price), 10));
 }
 
 void PrintPlainEntry(int number) { PrintEntry(number, FittedItemName(StockItem(number), NameWidth - 1)); }

@@ -18,14 +18,15 @@ void AddRival(int number, std::string_view name, const std::function<void(TUserR
 }
 
 /// Ada leads on every measure. Bob has half of three and a third of her quest points: 1833. Cy has an eighth
-/// of her level and half of her body: 625. Every character is worth 1000 more than he owns.
+/// of her level and half of her body: 625. Every character is worth 1000 more than he owns. Cy's alias is
+/// as long as an alias can be, and the list shows all of it.
 void SetUpField() {
     CurrentUser.Money = 999'000;
     CurrentUser.Level = 8;
     CurrentUser.Strength = CurrentUser.Dexterity = CurrentUser.Agility = 40;
     CurrentUser.MaxHitPoints = 100;
     CurrentUser.QuestFlags = 3;
-    AddRival(2, "CY YOUNG", [](auto& u) { u.Loan = 999, u.Team = 10; });
+    AddRival(2, "CY YOUNGBLOOD-WORTHINGTON", [](auto& u) { u.Loan = 999, u.Team = 10; });
     AddRival(3, "BOB", [](auto& u) { u.Money = 499'000, u.Level = 4, u.QuestFlags = 1, u.Team = 10; });
     AddRival(4, "SYSOP", [](auto& u) { u.Level = 99, u.Team = 2, u.OptionFlags = option::Unranked; });
     AddRival(5, "DEAD", [](auto& u) { u.Level = 99, u.Alive = false; });
@@ -37,7 +38,7 @@ const std::string List =
     "[326][327]"
     "  ADA LOVELACE                1,000,000      8     30    220   4000\r\n"
     "A BOB                           500,000      4     10    110   1833\r\n"
-    "A CY YOUNG                            1      1      0    110    625\r\n"
+    "A CY YOUNGBLOOD-WORTHINGTON                1      1      0    110    625\r\n"
     "\r\n[2438][2439]"
     "A Salt Dogs                        2458\r\n"
     "2 Staff                               0\r\n";
@@ -51,7 +52,7 @@ TEST_F(RankingsTest, AHandScoredFieldOnTheScreenInTheRecordAndInBothBulletins) {
                                    .Averages = {"", false, 500'000, 4, 147, 13, 2153},
                                    .Leaders = {{{"Ada Lovelace", true, 1'000'000, 8, 220, 30, 4000},
                                                 {"Bob", false, 500'000, 4, 110, 10, 1833},
-                                                {"Cy Young", false, 1, 1, 110, 0, 625}}}};
+                                                {"Cy Youngblood-", false, 1, 1, 110, 0, 625}}}};
         EXPECT_EQ(BytesOf(RankRecord), BytesOf(expected));
         WriteRankingFiles("", "");
         EXPECT_EQ(Seen(), "");

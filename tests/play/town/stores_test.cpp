@@ -30,6 +30,19 @@ TEST_F(StoresTest, ChargesTheTownsPriceWithTaxAndOnlyForAConfirmedChoice) {
     });
 }
 
+TEST_F(StoresTest, AWeaponLineShowsTheWholeName) {
+    Visit([] {
+        MoveTo(CurrentUser, {InTown, 2, 0});
+        BuildStoreStock(1);
+        TDeviceDef& pistol = DefinitionTable[StoreStock[2]];
+        pistol.Name = "TWIN BARREL PISTOL";
+        pistol.MaxUse = 1000;
+        pistol.Usable = true;
+        ShowStoreStock(1);
+        EXPECT_PRED2(Contains, Seen(), " 3 TWIN BARREL PISTOL/1000       125   5-10 Slugs\r\n");
+    });
+}
+
 TEST_F(StoresTest, SellsNothingToAFullPack) {
     Visit("1\r\r", [] {
         std::ranges::fill(CurrentUser.Inventory, NewItem(application::Food));
