@@ -59,8 +59,7 @@ bool ItemLostWithLoser(const TFighterRecord& loser, int slot, const TItem& item)
 }
 
 void DestroyLoserItems(TFighterRecord& loser) {
-    const std::string name =
-        IsCreature(loser) ? "The " + ProperCase(loser.User.Alias) : loser.User.Alias.str();
+    const std::string name = (IsCreature(loser) ? "The " : "") + ProperCase(loser.User.Alias);
     bool first = true;
     for (int i = 0; i < PossessionSlots; ++i) {
         const int slot = (InventorySize + i) % PossessionSlots + 1;  // the equipment first

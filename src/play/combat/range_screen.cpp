@@ -25,7 +25,7 @@ void FillInOpponent(const PictureForm& form, TScreenPos position, const TUserRec
         attributes += (attributes.empty() ? "" : "/") + IntToStr(EffectiveAttribute(opponent, attribute));
     }
     int row = 0;
-    for (const std::string& line : {Cut(opponent.Alias, 21), attributes,
+    for (const std::string& line : {Cut(ProperCase(opponent.Alias), 21), attributes,
                                     IntToStr(opponent.HitPoints) + "/" + IntToStr(opponent.MaxHitPoints),
                                     WeaponName(opponent.Equipment[equipment::RangedWeapon]),
                                     WeaponName(opponent.Equipment[equipment::CloseWeapon])}) {

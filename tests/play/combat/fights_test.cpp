@@ -83,8 +83,11 @@ TEST_F(Fight, DeathByAMonsterLeavesEverythingOnTheGround) {
 }
 
 TEST_F(Fight, AStoredCharacterStartsWholeAndIsSavedDead) {
-    Visit("\rAAA", [] {
-        StoreBob([](TUserRecord& bob) { bob.Team = 1; });
+    const std::string seen = Visit("\rAAA", [] {
+        StoreBob([](TUserRecord& bob) {
+            bob.Team = 1;
+            (bob.Inventory[1] = NewItem(application::Ammunition)).Var2 = 6;  // of 25
+        });
         TeamTable[1] = {.Members = {{2}}, .MemberCount = 1};
         EXPECT_TRUE(FightPlayerClone(2));
         EXPECT_EQ(CurrentUser.Hits, 2);
@@ -95,6 +98,7 @@ TEST_F(Fight, AStoredCharacterStartsWholeAndIsSavedDead) {
     EXPECT_THAT((std::vector<std::int64_t>{ada.Experience, ada.Money, ada.LastPlayerKilled, bob.Money,
                                            bob.KilledByPlayer}),
                 ElementsAre(50 + 500, 1300, 2, 0, 1));
+    EXPECT_THAT(seen, HasSubstr("Bob[397]SLUGS/6[398]"));
     EXPECT_FALSE(bob.Alive);
     EXPECT_FALSE(StoredWorld().Positions[2].Alive);
     EXPECT_EQ(FileText("LOG.DAT"), "    Ada Lovelace[745]Bob[746]    Bob[759]Ada Lovelace[771]");

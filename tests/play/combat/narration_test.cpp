@@ -66,6 +66,7 @@ TEST_F(Narration, TheRangeScreenFillsTheBundledPicturesOrFallsBackToTexts) {
     const auto show = [](bool expert) {
         MeetCrab();
         Arm(Foe, 1);
+        Foe.Alias = "CRAB";  // as a stored character's is
         ClearScreen();
         ShowRangeScreen(CurrentUser, OpponentFighter, expert);
         return ScreenText();
