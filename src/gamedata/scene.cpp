@@ -48,5 +48,5 @@ ScopedMusic::ScopedMusic(std::string_view name) {
 }
 
 ScopedMusic::~ScopedMusic() {
-    if (!previous_.empty()) SetMusicModule(previous_);
+    if (previous_) SetMusicModule(*previous_);
 }

@@ -1,6 +1,7 @@
 // The picture and the music that go with the place where the player is, for displays that have them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,8 @@ inline std::string MusicModuleName;
 /// Cut to 8 characters; the same name again does nothing.
 void SetMusicModule(std::string_view name);
 
-/// Plays a module for as long as it lives, then the one before it again, if there was one. An empty name
-/// changes nothing.
+/// Plays a module for as long as it lives, then the one before it again, or none when none was playing. An
+/// empty name changes nothing.
 class ScopedMusic {
 public:
     explicit ScopedMusic(std::string_view name);
@@ -32,5 +33,5 @@ public:
     ScopedMusic(const ScopedMusic&) = delete;
 
 private:
-    std::string previous_;
+    std::optional<std::string> previous_;
 };

@@ -3,6 +3,7 @@
 
 #include "gamedata/door_codes.h"
 #include "gamedata/places.h"
+#include "gamedata/scene.h"
 #include "play/quests/equipment_advice.h"
 #include "tests/play/combat/arena.h"
 
@@ -65,6 +66,25 @@ TEST_F(CodedDoors, ADoorWithoutColoursLeadsAnywhereButHere) {
         for (int trip = 1; trip <= 10; ++trip) {
             Enter("");
             EXPECT_EQ(PlayerPlace(), trip % 2 == 1 ? There : Here);
+        }
+    });
+}
+
+TEST_F(CodedDoors, EveryWayOutPlaysWhatPlayedBeforeOrNothing) {
+    Visit([] {
+        TPylonType& pylon = BuildDoors();
+        pylon.PylonMusic = "DOORS";
+        pylon.YesNoPromptText = 12;
+        for (const char* before : {"", "WALTZ"}) {
+            SetMusicModule(before);
+            for (const char* keys : {"Rq", "RGN", "RRY"}) {
+                Enter(keys);
+                EXPECT_EQ(MusicModuleName, before) << keys;
+            }
+            pylon.KeyDevice = application::Key;
+            EXPECT_EQ(Enter(""), "[11]");
+            EXPECT_EQ(MusicModuleName, before);
+            pylon.KeyDevice = 0;
         }
     });
 }
