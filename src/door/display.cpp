@@ -1,5 +1,6 @@
 #include "door/display.h"
 
+#include "common/colors.h"
 #include "common/strings.h"
 #include "door/output.h"
 
@@ -20,6 +21,7 @@ void NotifyDisplayChanged() {
 void PrintBitmapCacheReport() {
     if (!localDisplay) return;
     const LocalDisplay::CacheReport report = localDisplay->BitmapCache();
+    SetColor(color::LightGray);
     int library = 0;
     for (const int count : report.IndexCounts)
         WriteLine("index count " + IntToStr(++library) + ": " + IntToStr(count));

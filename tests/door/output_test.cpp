@@ -2,6 +2,7 @@
 #include "common/exit_chain.h"
 #include "door/caller.h"
 #include "door/capture.h"
+#include "door/display.h"
 #include "platform/os/files.h"
 #include "tests/door/door_test.h"
 
@@ -89,4 +90,22 @@ TEST_F(DoorOutput, TheLocalScreenFollowsAnsiSequencesHoweverTheyAreSplit) {
                 << testing::PrintToString(sequence.Bytes);
         });
     }
+}
+
+TEST_F(DoorOutput, TheBitmapCacheReportIsInGreyAndOnlyWhereThereAreBitmaps) {
+    struct Bitmaps : LocalDisplay {
+        void WakeDisplayThread() override {}
+        CacheReport BitmapCache() override { return {{4, 5, 6}, {"A", "B", "C", "D", "E", "F", "G", "H"}}; }
+    } bitmaps;
+    Visit([&](FakeLine& caller) {
+        Caller.AnsiEnabled = true;
+        SetColor(14);
+        PrintBitmapCacheReport();
+        UseLocalDisplay(&bitmaps);
+        PrintBitmapCacheReport();
+        UseLocalDisplay(nullptr);
+        EXPECT_EQ(caller.Output(), ColorCode(14) + ColorCode(7) +
+                                       "index count 1: 4\r\nindex count 2: 5\r\nindex count 3: 6\r\n"
+                                       "Cache Contents: \r\n  A/B/C/D/E/F/G/\r\n  H/\r\n");
+    });
 }

@@ -1,5 +1,6 @@
 // The game's built-ins and hooks, and the bundled scripts that stand on them.
 #include "door/caller.h"
+#include "door/pictures.h"
 #include "engine/load_game_data.h"
 #include "engine/script_builtins.h"
 #include "gamedata/data_set.h"
@@ -90,6 +91,13 @@ TEST(Builtins, StatisticsSystemValuesAndTheLog) {
             "3 400000000 2147483647 4401360000");
         EXPECT_THAT(os::ReadFile("LOG.DAT"), testing::EndsWith("won 5\r\n"));
         EXPECT_THAT(rig.Run("ShowCodeCache()"), HasSubstr("contents...: 0, 65535, 65535, 65535\r\n"));
+        OpenPictureLibrary();
+        ShowPictureBoth("LRCOMBAT");
+        rig.Line.TakeOutput();
+        EXPECT_THAT(rig.Run("ShowPictureCache()"),
+                    testing::StartsWith("Ansi picture cache: (hit=0,miss=1)LRCOMBAT: " +
+                                        IntToStr(PictureCacheEntry(1).Length) +
+                                        ": 0: 0: 0: 0\r\nAnsi index cache: (hit="));
     });
 }
 

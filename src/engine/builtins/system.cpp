@@ -79,10 +79,10 @@ void ShowPictureCaches() {
     constexpr int NamesPerLine = 8;
     const Ink plain{color::LightGray};
     const PictureCounters counters = PictureStatistics();
-    PrintLine(plain, "Ansi picture cache: (hit=", counters.CacheHits, ",miss=", counters.CacheMisses, ")");
+    Print(plain, "Ansi picture cache: (hit=", counters.CacheHits, ",miss=", counters.CacheMisses, ")");
     for (int k = 1; k <= PictureCacheSize; ++k) {
         const PictureNote picture = PictureCacheEntry(k);
-        Print(Ink{color::Green}, picture.Name, ": ", Ink{color::White}, picture.Length, " ");
+        Print(Ink{color::Green}, picture.Name, ": ", Ink{color::White}, picture.Length);
     }
     NewLine();
     PrintLine(plain, "Ansi index cache: (hit=", counters.ListHits, ",miss=", counters.LibrarySearches, ")");
