@@ -79,12 +79,17 @@ void LoadFighters(int playerTemplate, int opponent) {
     PlayerFighter.Monster.CombatPic = DataSetInfo.PlayerCombatPictures.For(CurrentUser.Sex);
 }
 
-std::optional<int> RandomMonster(int monsterClass, int subclass) {
+std::optional<int> RandomMonster(int monsterClass, int subclass, int& drawn) {
     const int candidates = MonsterCount() - FirstDrawnMonster + 1;
     for (int draw = 0; draw < MaxDraws && candidates > 0; ++draw) {
-        const int number = FirstDrawnMonster + Random(candidates);
-        const TEncounterZone& zone = MonsterZone(number);
-        if (zone.OrigMap == monsterClass && (subclass == 0 || zone.OrigX == subclass)) return number;
+        drawn = FirstDrawnMonster + Random(candidates);
+        const TEncounterZone& zone = MonsterZone(drawn);
+        if (zone.OrigMap == monsterClass && (subclass == 0 || zone.OrigX == subclass)) return drawn;
     }
     return {};
+}
+
+std::optional<int> RandomMonster(int monsterClass, int subclass) {
+    int drawn = 0;
+    return RandomMonster(monsterClass, subclass, drawn);
 }

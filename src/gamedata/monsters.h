@@ -35,3 +35,5 @@ void LoadFighters(int playerTemplate, int opponent);
 
 /// A monster of the class and, unless that is 0, the subclass.
 std::optional<int> RandomMonster(int monsterClass, int subclass);
+/// The same, keeping each draw; when none matches, the last one is left there.
+std::optional<int> RandomMonster(int monsterClass, int subclass, int& drawn);

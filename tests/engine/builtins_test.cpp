@@ -101,6 +101,14 @@ TEST(Builtins, StatisticsSystemValuesAndTheLog) {
     });
 }
 
+TEST(Builtins, ADrawThatFindsNoMonsterLeavesTheLastOneDrawn) {
+    WithWorld([](WorldRig& rig) {
+        EXPECT_EQ(rig.Run("var m: word  var found = RandomMonster(99, 99, m)\n"
+                          "Print(found, m >= 4, m <= SystemValue(77))"),
+                  "FALSETRUETRUE");
+    });
+}
+
 TEST(Builtins, NoNumberLeadsOutsideATable) {
     WithWorld([](WorldRig& rig) {
         const std::string tryAll = R"(proc Try(n: int)

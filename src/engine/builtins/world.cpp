@@ -82,9 +82,10 @@ void StayInTown(int town) {
 }
 
 bool DrawMonster(int monsterClass, int subclass, Word& monster) {
-    const auto drawn = RandomMonster(monsterClass, subclass);
-    if (drawn) monster = *drawn;
-    return drawn.has_value();
+    int drawn = monster;
+    const bool found = RandomMonster(monsterClass, subclass, drawn).has_value();
+    monster = drawn;
+    return found;
 }
 
 std::uint16_t SquaredDistanceOf(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
