@@ -49,6 +49,14 @@ TEST_F(Tuner, WritesNothingIntoAGameDefThatChangedMeanwhile) {
     EXPECT_TRUE(tuner.TerminalIsSane());
     EXPECT_THAT(tuner.Received(), testing::HasSubstr("GAME.DEF has changed since TUNER read it."));
     EXPECT_TRUE(os::ReadFile("GAME.DEF") == compiled);
+
+    // A sysop who only looked has nothing to lose, and hears nothing of it.
+    Editor looker("TUNER");
+    PutSmallGameDef();
+    const std::string recompiled = os::ReadFile("GAME.DEF");
+    looker.Quit();
+    EXPECT_THAT(looker.Received(), testing::Not(testing::HasSubstr("has changed")));
+    EXPECT_TRUE(os::ReadFile("GAME.DEF") == recompiled);
 }
 
 TEST_F(Tuner, RefusesAMalformedDirectory) {

@@ -18,17 +18,20 @@ std::string ContentOf(const GameDefFile& file) { return file.ReadBytes("content"
 
 struct ReadSettings {
     TMiscSetup Setup;
+    std::string StoredSetup;  // the settings as they were read, to tell whether any was changed
     std::string FileContent;  // all of GAME.DEF as it was when the settings were read from it
 };
 
 ReadSettings ReadSetupBlock() {
     const GameDefFile file = OpenDefinitions();
-    return {file.ReadStoredSetup(), ContentOf(file)};
+    const TMiscSetup setup = file.ReadStoredSetup();
+    return {setup, std::string(BytesOf(setup)), ContentOf(file)};
 }
 
 /// Only into the file that was read. COMPILE may have replaced it meanwhile, and its new settings are the
 /// sysop's last word.
 void WriteSetupBlock(const ReadSettings& settings) {
+    if (BytesOf(settings.Setup) == settings.StoredSetup) return;
     const GameDefFile file = OpenDefinitions();
     if (ContentOf(file) != settings.FileContent) {
         os::Complain("GAME.DEF has changed since TUNER read it. The settings were not written.");
