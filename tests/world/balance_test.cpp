@@ -1,5 +1,9 @@
 // Seeded fights in the bundled world: it is as hard as its people say, and no harder.
+#include <gmock/gmock.h>
+
+#include "common/random.h"
 #include "gamedata/data_set.h"
+#include "gamedata/inventory.h"
 #include "gamedata/items.h"
 #include "gamedata/monsters.h"
 #include "gamedata/objects.h"
@@ -90,6 +94,46 @@ TEST_F(Balance, EachWarlordFallsAtTheLevelThatPeopleNameAndSeldomLongBefore) {
             const int early = std::max(0, part - 2);
             EXPECT_GE(Survivors(Outfits[part + 1], fight), 60) << "part " << part;
             EXPECT_LE(Survivors(Outfits[early], fight), 30) << "part " << part;
+        }
+    });
+}
+
+TEST_F(Balance, MotherTallowFallsToTheCallerWhoTakesOldPellsAdvice) {
+    // A caller who puts every level's points into strength, as a newcomer tends to, and whose duster the
+    // road has worn through. He carries 27 doses.
+    struct Caller {
+        int Level, HealsBelow, HitPoints, LeastWins, MostWins;
+    };
+    static const Caller Callers[] = {
+        {5, 67, 70, 180, 200},  // heals in good time
+        {5, 34, 70, 160, 200},  // heals late
+        {5, 34, 45, 140, 200},  // and comes in hurt
+        {3, 34, 50, 0, 100},    // too early
+    };
+    Visit([] {
+        Drifter fighter(Line());
+        Line().Echo = false;
+        const TUserRecord newcomer = CurrentUser;
+        for (const Caller& caller : Callers) {
+            fighter.HealsBelow(caller.HealsBelow);
+            const Outfit advised{caller.Level, "Brine Pike", "", "Duster", {"Medkit", "Medkit"}};
+            int wins = 0;
+            for (int seed = 1; seed <= 200; ++seed) {
+                SeedRandom(seed);
+                Equip(advised);
+                CurrentUser.Strength = SetupRecord.StartStrength + 4 * (caller.Level - 1);
+                CurrentUser.Dexterity = CurrentUser.Agility = SetupRecord.StartAgility + caller.Level - 1;
+                CurrentUser.HitPoints = caller.HitPoints;
+                CurrentUser.Equipment[equipment::Armour].Uses = 0;
+                CurrentUser.Inventory[FindApplication(CurrentUser, application::Medical)].Uses = 7;
+                LoadFighters(AttackerTemplate, RandomMonster(monster_class::QuestBoss, 1).value_or(0));
+                FightMonster();
+                wins += CurrentUser.Alive;
+                CurrentUser = newcomer;
+                for (int slot = 1; slot <= HighestObjectSlot; ++slot) RemoveObject(slot);
+            }
+            EXPECT_THAT(wins, testing::AllOf(testing::Ge(caller.LeastWins), testing::Le(caller.MostWins)))
+                << "of 200, at level " << caller.Level << ", healing below " << caller.HealsBelow << "%";
         }
     });
 }

@@ -49,9 +49,9 @@ std::optional<char> Drifter::Reflex(std::string_view prompt, std::string_view sc
         const TItem& gun = CurrentUser.Equipment[equipment::RangedWeapon];
         return !gun.empty() && HasAmmunitionFor(CurrentUser, gun) ? 'S' : 'A';
     }
-    if (Holds(prompt, "[A]ttack [F]renzy")) return 'A';
     if (Holds(prompt, "extra points")) return "SDA"[CurrentUser.Level % 3];
-    const bool hurt = CurrentUser.HitPoints < CurrentUser.MaxHitPoints * 2 / 3;
+    const bool hurt = CurrentUser.HitPoints * 100 < CurrentUser.MaxHitPoints * healBelow_;
+    if (Holds(prompt, "[A]ttack ")) return hurt && HasMedicine() ? 'H' : 'A';
     if (Holds(prompt, "for help") && hurt && HasMedicine() && !Holds(screen, "Doses used")) return 'H';
     return std::nullopt;
 }
@@ -161,7 +161,8 @@ void Equip(const Outfit& outfit) {
     user.HitPoints = user.MaxHitPoints = SetupRecord.StartHitPoints + HitPointsPerLevel * raises;
     user.Hunger = 0;
     user.Equipment[equipment::CloseWeapon] = ItemNamed(outfit.CloseWeapon);
-    user.Equipment[equipment::RangedWeapon] = ItemNamed(outfit.RangedWeapon);
+    user.Equipment[equipment::RangedWeapon] =
+        outfit.RangedWeapon.empty() ? TItem{} : ItemNamed(outfit.RangedWeapon);
     user.Equipment[equipment::Armour] = ItemNamed(outfit.Armour);
     for (const std::string_view device : outfit.Pack) Give(device);
 }

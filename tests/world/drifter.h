@@ -17,6 +17,9 @@ class Drifter {
 public:
     explicit Drifter(FakeLine& line);
 
+    /// He heals below that share of his hit points, in percent; a prudent drifter at two thirds.
+    void HealsBelow(int percent) { healBelow_ = percent; }
+
     // Each adds to the plan.
     Drifter& Type(std::string_view keys);
     /// For keys that depend on the state of the game by then.
@@ -32,6 +35,9 @@ public:
     Drifter& Expect(std::string_view text);
     Drifter& Then(std::function<void()> action);
 
+    /// All that he was sent.
+    std::string_view Transcript() const { return transcript_; }
+
 private:
     /// Gives its next key, or none when it is done.
     using Step = std::function<std::optional<char>()>;
@@ -46,6 +52,7 @@ private:
     std::string transcript_;
     std::size_t checked_ = 0;
     bool lost_ = false;
+    int healBelow_ = 67;
 };
 
 /// What a drifter of some level can be expected to own.
