@@ -14,6 +14,12 @@
 
 namespace {
 
+/// Two portions' worth, well before he starves.
+constexpr int HungerToEat = 90;
+
+/// Far more than the whole game takes him.
+constexpr long MostKeys = 60000;
+
 bool Holds(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
 std::string_view LastLine(std::string_view text) { return text.substr(text.rfind('\n') + 1); }
@@ -35,15 +41,27 @@ Drifter::Drifter(FakeLine& line) : line_(line) {
 void Drifter::Answer() {
     const std::string screen = line_.TakeOutput();
     transcript_ += screen;
-    std::optional<char> key = Reflex(LastLine(screen), screen);
+    std::optional<char> key;
+    if (!pending_.empty()) {
+        key = pending_.front();
+        pending_.erase(0, 1);
+    } else {
+        key = Reflex(LastLine(screen), screen);
+    }
     while (!key && !lost_ && !plan_.empty()) {
         key = plan_.front()();
-        if (!key && !lost_) plan_.pop_front();
+        if (!key && !lost_) {
+            plan_.pop_front();
+            plan_.insert(plan_.begin(), round_.begin(), round_.end());
+            round_.clear();
+        }
     }
+    keys_ += key.has_value();
+    if (keys_ > MostKeys) GiveUp("He has pressed too many keys");
     if (key) line_.Type(std::string(1, *key)).Then([this] { Answer(); });
 }
 
-std::optional<char> Drifter::Reflex(std::string_view prompt, std::string_view screen) const {
+std::optional<char> Drifter::Reflex(std::string_view prompt, std::string_view screen) {
     if (Holds(prompt, "[Press a") || Holds(prompt, "Press Enter to face")) return '\r';
     if (Holds(prompt, "for the options")) {
         const TItem& gun = CurrentUser.Equipment[equipment::RangedWeapon];
@@ -53,6 +71,11 @@ std::optional<char> Drifter::Reflex(std::string_view prompt, std::string_view sc
     const bool hurt = CurrentUser.HitPoints * 100 < CurrentUser.MaxHitPoints * healBelow_;
     if (Holds(prompt, "[A]ttack ")) return hurt && HasMedicine() ? 'H' : 'A';
     if (Holds(prompt, "for help") && hurt && HasMedicine() && !Holds(screen, "Doses used")) return 'H';
+    if (const int food = FindApplication(CurrentUser, application::Food);
+        Holds(prompt, "for help") && CurrentUser.Hunger >= HungerToEat && food != 0) {
+        pending_ = IntToStr(food) + "\r";
+        return 'U';
+    }
     return std::nullopt;
 }
 
@@ -63,12 +86,33 @@ void Drifter::GiveUp(std::string_view reason) {
     lost_ = true;
 }
 
+void Drifter::Add(Step step) { (planningRound_ ? round_ : plan_).push_back(std::move(step)); }
+
+Drifter& Drifter::Decide(std::function<void()> plan) {
+    Add([this, plan]() -> std::optional<char> {
+        const bool outer = planningRound_;
+        planningRound_ = true;
+        plan();
+        planningRound_ = outer;
+        return std::nullopt;
+    });
+    return *this;
+}
+
+Drifter& Drifter::Until(std::function<bool()> done, std::function<void()> round) {
+    return Decide([this, done, round] {
+        if (done()) return;
+        round();
+        Until(done, round);
+    });
+}
+
 Drifter& Drifter::Type(std::string_view keys) {
     return Type([keys = std::string(keys)] { return keys; });
 }
 
 Drifter& Drifter::Type(std::function<std::string()> keys) {
-    plan_.push_back([keys, left = std::optional<std::string>()]() mutable -> std::optional<char> {
+    Add([keys, left = std::optional<std::string>()]() mutable -> std::optional<char> {
         if (!left) left = keys();
         if (left->empty()) return std::nullopt;
         const char key = left->front();
@@ -89,7 +133,7 @@ Drifter& Drifter::TypeSlotOf(std::string_view device) {
 }
 
 Drifter& Drifter::BackOutTo(std::string_view prompt) {
-    plan_.push_back([this, prompt, patience = 20]() mutable -> std::optional<char> {
+    Add([this, prompt, patience = 20]() mutable -> std::optional<char> {
         if (Holds(LastLine(transcript_), prompt)) return std::nullopt;
         if (--patience > 0) return '\r';
         GiveUp("Enter does not lead back");
@@ -115,12 +159,12 @@ std::optional<char> Drifter::StepTowards(Place target) {
 }
 
 Drifter& Drifter::WalkTo(Place target) {
-    plan_.push_back([this, target] { return StepTowards(target); });
+    Add([this, target] { return StepTowards(target); });
     return *this;
 }
 
 Drifter& Drifter::Hunt(Place one, Place other, std::function<bool()> enough) {
-    plan_.push_back([=, this]() mutable -> std::optional<char> {
+    Add([=, this]() mutable -> std::optional<char> {
         if (enough()) return std::nullopt;
         if (PlayerPlace() == one) std::swap(one, other);
         return StepTowards(one);
@@ -137,7 +181,7 @@ Drifter& Drifter::Expect(std::string_view text) {
 }
 
 Drifter& Drifter::Then(std::function<void()> action) {
-    plan_.push_back([action] {
+    Add([action] {
         action();
         return std::optional<char>();
     });

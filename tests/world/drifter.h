@@ -34,22 +34,35 @@ public:
     /// The text must have been shown since the last such check.
     Drifter& Expect(std::string_view text);
     Drifter& Then(std::function<void()> action);
+    /// Plans the steps that those calls add when he comes to them, by the state of the game then.
+    Drifter& Decide(std::function<void()> plan);
+    /// Plans a round with the round's own calls, and again after it, until it is done.
+    Drifter& Until(std::function<bool()> done, std::function<void()> round);
 
     /// All that he was sent.
     std::string_view Transcript() const { return transcript_; }
+    /// How many keys he has pressed.
+    long Keys() const { return keys_; }
 
 private:
     /// Gives its next key, or none when it is done.
     using Step = std::function<std::optional<char>()>;
 
     void Answer();
-    std::optional<char> Reflex(std::string_view prompt, std::string_view screen) const;
+    std::optional<char> Reflex(std::string_view prompt, std::string_view screen);
     std::optional<char> StepTowards(Place target);
     void GiveUp(std::string_view reason);
+    void Add(Step step);
 
     FakeLine& line_;
     std::deque<Step> plan_;
+    /// The steps of a round of Until, while it is planned; they go before the rest of the plan.
+    std::deque<Step> round_;
+    bool planningRound_ = false;
+    long keys_ = 0;
     std::string transcript_;
+    /// The rest of what a reflex types.
+    std::string pending_;
     std::size_t checked_ = 0;
     bool lost_ = false;
     int healBelow_ = 67;

@@ -3,7 +3,11 @@
 // short.
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iostream>
+
 #include "common/exit_chain.h"
+#include "gamedata/economy.h"
 #include "gamedata/items.h"
 #include "tests/play_support/play_test.h"
 #include "tests/world/drifter.h"
@@ -48,10 +52,103 @@ void TakeWaygate(Drifter& ada, Place gate, std::string_view code) {
 }
 
 void ExpectPart(Drifter& ada, const std::string& part) {
-    ada.Expect("The " + part + " is yours.").Then([] {
-        EXPECT_EQ(PlayerPlace(), CinderWell);
-        Equip(Champion);
+    ada.Expect("The " + part + " is yours.").Then([] { EXPECT_EQ(PlayerPlace(), CinderWell); });
+}
+
+bool Carries(std::string_view device) {
+    return std::ranges::any_of(CurrentUser.Inventory,
+                               [&](const TItem& item) { return item.Device == FindObjectByName(device); });
+}
+
+bool Owns(std::string_view device) {
+    return Carries(device) || std::ranges::any_of(CurrentUser.Equipment, [&](const TItem& item) {
+               return item.Device == FindObjectByName(device);
+           });
+}
+
+/// What he buys in Cinder Well once he has the level and the money, in this order, and where he wears it.
+struct Purchase {
+    int Level;
+    std::string_view Door;
+    int Store;
+    std::string_view Device, Slot;
+};
+constexpr Purchase Purchases[] = {
+    {5, "W", 1, "Brine Pike", "1"},   {5, "A", 2, "Crabshell Vest", "3"}, {6, "G", 4, "Gate Token", ""},
+    {6, "W", 1, "Hull Cutlass", "1"}, {7, "A", 2, "Hull Plate", "3"},
+};
+
+/// Whether he is saving for something that his level calls for.
+const Purchase* Wanted() {
+    for (const Purchase& purchase : Purchases) {
+        if (CurrentUser.Level >= purchase.Level && !Owns(purchase.Device)) return &purchase;
+    }
+    return nullptr;
+}
+
+std::int64_t Price(const Purchase& purchase) { return Definition(FindObjectByName(purchase.Device)).Cost; }
+
+/// Enough to heal and eat after he has bought it.
+constexpr int Reserve = 300;
+
+int Doses() {
+    int doses = 0;
+    for (const TItem& item : CurrentUser.Inventory)
+        doses += item.Is(application::Medical) ? int(item.Uses) : 0;
+    return doses;
+}
+
+int RationsLeft() {
+    int portions = 0;
+    for (const TItem& item : CurrentUser.Inventory)
+        portions += item.Device == FindObjectByName("Rations") ? int(item.Uses) : 0;
+    return portions;
+}
+
+/// Off the road north and then east of Cinder Well, where the country suits his level.
+std::pair<Place, Place> HuntingGround(int level) {
+    static const std::pair<Place, Place> Grounds[] = {{{1, 34, 89}, {1, 36, 90}}, {{1, 34, 82}, {1, 34, 80}},
+                                                      {{1, 34, 76}, {1, 34, 74}}, {{1, 34, 70}, {1, 34, 68}},
+                                                      {{1, 62, 90}, {1, 64, 90}}, {{1, 73, 90}, {1, 74, 90}},
+                                                      {{1, 79, 90}, {1, 81, 90}}, {{1, 81, 90}, {1, 82, 90}}};
+    return Grounds[std::clamp(level, 1, 8) - 1];
+}
+
+/// In Cinder Well: what a drifter buys when he can, the medic, and food and medicine for the next round.
+void Restock(Drifter& ada) {
+    ada.Type([] {
+        return CurrentUser.HitPoints < CurrentUser.MaxHitPoints && CurrentUser.Money >= 2 ? "HY\r" : "";
     });
+    ada.Decide([&ada] {
+        const Purchase* wanted = Wanted();
+        if (!wanted || CurrentUser.Money < Price(*wanted) + Reserve) return;
+        Buy(ada, wanted->Door, wanted->Store, wanted->Device);
+        if (!wanted->Slot.empty()) ada.Type("E").Type(wanted->Slot).TypeSlotOf(wanted->Device).Type("Q");
+    });
+    ada.Until([] { return Doses() >= 10 + 5 * CurrentUser.Level || CurrentUser.Money < 550 + Reserve; },
+              [&ada] { Buy(ada, "S", 3, CurrentUser.Level >= 6 ? "Field Surgery" : "Medkit"); });
+    ada.Decide([&ada] {
+        if (RationsLeft() < 5 && CurrentUser.Money >= 40) Buy(ada, "S", 3, "Rations");
+    });
+}
+
+/// Hunts by the town and comes back to it to be raised and stocked, until he has the level, what it calls
+/// for, and the money besides.
+void TrainTo(Drifter& ada, int level, std::int64_t money = 0) {
+    ada.Until([=] { return CurrentUser.Level >= level && !Wanted() && CurrentUser.Money >= money + Reserve; },
+              [&ada] {
+                  const auto [one, other] = HuntingGround(CurrentUser.Level);
+                  ada.Hunt(one, other, [] {
+                      const TUserRecord& me = CurrentUser;
+                      return me.Experience >= ExperienceForLevel(me.Level + 1) ||
+                             me.HitPoints * 2 < me.MaxHitPoints ||
+                             (Wanted() && me.Money >= Price(*Wanted()) + Reserve) || Doses() == 0 ||
+                             me.Hunger > 150;
+                  });
+                  Enter(ada, CinderWell);
+                  Restock(ada);
+                  ada.Type("Q");
+              });
 }
 
 void StartOut(Drifter& ada) {
@@ -64,25 +161,28 @@ void StartOut(Drifter& ada) {
     Ask(ada, 3, "codes",
         "Brinegate is WHITE BLUE RED WHITE.\r\nThe forest is RED BLUE BLUE BLUE, and Highspire is GREEN "
         "AMBER RED GREEN");
-    ada.Type("Q").Hunt({1, 34, 89}, {1, 36, 90}, [] { return CurrentUser.Experience >= 500; });
-    Enter(ada, CinderWell).Expect("You reach level 2").Then([] {
-        EXPECT_GE(CurrentUser.Kills, 5);
+    ada.Type("Q");
+    TrainTo(ada, 5);
+}
+
+void WinTheFirstWarlord(Drifter& ada) { ExpectPart(Enter(ada, {1, 20, 70}), "Rad Extract"); }
+
+/// What the game does not pay for yet.
+void SetUpHome(Drifter& ada) {
+    Enter(ada, CinderWell).Then([] {
         Equip(Champion);
         CurrentUser.Money += 100000;
         Give("Hound Whistle");
     });
-    Buy(ada, "G", 4, "Gate Token");
     // With only hounds about, no thief takes his keys.
     ada.Type("QU").TypeSlotOf("Hound Whistle");
     ada.WalkTo({1, 30, 90}).Type("BYHome\rYsesame\rY").Expect("hands you the keys");
 }
 
-void WinTheSaltmarch(Drifter& ada) {
-    ExpectPart(Enter(ada, {1, 20, 70}), "Rad Extract");
-
+void WinTheSecondWarlord(Drifter& ada) {
+    TrainTo(ada, 7, 2500);  // the raft, at Brinegate's price
     TakeWaygate(ada, CinderGate, "WHITE BLUE RED WHITE");
     Enter(ada, Brinegate);
-    Ask(ada, 1, "key", "Vault Key");
     Ask(ada, 2, "marl", "99,108");
     Ask(ada, 4, "code", "You could be anybody");
     Ask(ada, 3, "badge", "Guild Badge");
@@ -90,9 +190,18 @@ void WinTheSaltmarch(Drifter& ada) {
     Buy(ada, "G", 14, "Raft");
     TakeWaygate(ada.Type("Q"), BrineGate, "RED GREEN GREEN GREEN");
     ExpectPart(ada, "Storage Vessel");
+}
 
+void WinTheThirdWarlord(Drifter& ada) {
+    TrainTo(ada, 9, 2500);
     TakeWaygate(ada, CinderGate, "WHITE BLUE RED WHITE");
-    ExpectPart(Enter(ada, {1, 99, 108}), "Filtron");
+    Enter(ada, Brinegate);
+    // A thief may have taken the raft.
+    ada.Decide([&ada] {
+        if (!Carries("Raft")) Buy(ada, "G", 14, "Raft");
+    });
+    Ask(ada, 1, "key", "Vault Key");
+    ExpectPart(Enter(ada.Type("Q"), {1, 99, 108}), "Filtron");
 }
 
 void LearnTheWayDown(Drifter& ada) {
@@ -148,6 +257,31 @@ void Vote(Drifter& ada) {
     Enter(ada, Highspire).Type("MVY").Expect("Your vote is cast").Type("QQQY");
 }
 
+const std::pair<std::string_view, void (*)(Drifter&)> Stages[] = {
+    {"Start out and train", StartOut},
+    {"Mother Tallow", WinTheFirstWarlord},
+    {"Baron Sluice", WinTheSecondWarlord},
+    {"Captain Marl", WinTheThirdWarlord},
+    {"Home", SetUpHome},
+    {"The way down", LearnTheWayDown},
+    {"The Undervault", WinTheUndervault},
+    {"The Glass Reach", WinTheGlassReach},
+    {"The vote", Vote},
+};
+
+/// Notes how long the stage took him, in fights and keys, in STAGES.TXT.
+void Lap(Drifter& ada, std::string_view stage) {
+    ada.Then([&ada, stage] {
+        static int fights = 0;
+        static long keys = 0;
+        std::ofstream("STAGES.TXT", std::ios::app)
+            << stage << ": " << CurrentUser.CombatCount - fights << " fights, " << ada.Keys() - keys
+            << " keys; level " << int(CurrentUser.Level) << "\n";
+        fights = CurrentUser.CombatCount;
+        keys = ada.Keys();
+    });
+}
+
 struct WholeGame : PlayTest {
     WholeGame() : PlayTest(World::Bundled) { visitor.Switches = {}; }
 };
@@ -157,10 +291,12 @@ struct WholeGame : PlayTest {
 TEST_F(WholeGame, GoesFromANewCharacterToTheVoteAndEndsAtTheNextMaintenance) {
     const std::string played = Play("", [] {
         static Drifter ada(Line());
-        for (const auto stage :
-             {StartOut, WinTheSaltmarch, LearnTheWayDown, WinTheUndervault, WinTheGlassReach, Vote})
+        for (const auto& [name, stage] : Stages) {
             stage(ada);
+            Lap(ada, name);
+        }
     });
+    std::cout << FileText("STAGES.TXT");
     for (const char* fault : {"KETH Fault", "String Undefined", "<unworded"})
         EXPECT_EQ(played.find(fault), played.npos) << played.substr(played.find(fault), 80);
     ASSERT_FALSE(HasFailure());
