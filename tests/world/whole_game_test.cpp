@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "common/exit_chain.h"
+#include "gamedata/data_set.h"
 #include "gamedata/economy.h"
 #include "gamedata/items.h"
 #include "tests/play_support/play_test.h"
@@ -167,8 +168,14 @@ void StartOut(Drifter& ada) {
 
 void WinTheFirstWarlord(Drifter& ada) { ExpectPart(Enter(ada, {1, 20, 70}), "Rad Extract"); }
 
-/// What the game does not pay for yet.
+/// He builds it with what the Saltmarch paid him.
 void SetUpHome(Drifter& ada) {
+    ada.Then([] { EXPECT_GE(CurrentUser.Money, SetupRecord.BaseCost); });
+    ada.WalkTo({1, 30, 90}).Type("BYHome\rYsesame\rY").Expect("hands you the keys");
+}
+
+/// From here on the game does not pay for what he needs yet.
+void GetGiven(Drifter& ada) {
     Enter(ada, CinderWell).Then([] {
         Equip(Champion);
         CurrentUser.Money += 100000;
@@ -176,7 +183,6 @@ void SetUpHome(Drifter& ada) {
     });
     // With only hounds about, no thief takes his keys.
     ada.Type("QU").TypeSlotOf("Hound Whistle");
-    ada.WalkTo({1, 30, 90}).Type("BYHome\rYsesame\rY").Expect("hands you the keys");
 }
 
 void WinTheSecondWarlord(Drifter& ada) {
@@ -263,6 +269,7 @@ const std::pair<std::string_view, void (*)(Drifter&)> Stages[] = {
     {"Baron Sluice", WinTheSecondWarlord},
     {"Captain Marl", WinTheThirdWarlord},
     {"Home", SetUpHome},
+    {"Given the rest", GetGiven},
     {"The way down", LearnTheWayDown},
     {"The Undervault", WinTheUndervault},
     {"The Glass Reach", WinTheGlassReach},
