@@ -157,7 +157,6 @@ void StartOut(Drifter& ada) {
     Buy(ada, "W", 1, "Crust Axe");
     Buy(ada, "A", 2, "Duster");
     ada.Type("E1").TypeSlotOf("Crust Axe").Type("3").TypeSlotOf("Duster").Type("Q");
-    ada.Type("MG").Expect("Nine warlords").Type("JYQ").Expect("hands you the dispatch");
     Ask(ada, 2, "tallow", "Pump House at 20,70");
     Ask(ada, 3, "codes",
         "Brinegate is WHITE BLUE RED WHITE.\r\nThe forest is RED BLUE BLUE BLUE, and Highspire is GREEN "
@@ -179,10 +178,13 @@ void GetGiven(Drifter& ada) {
     Enter(ada, CinderWell).Then([] {
         Equip(Champion);
         CurrentUser.Money += 100000;
-        Give("Hound Whistle");
+        // What he wore before, which would fill his pack.
+        for (TItem& item : CurrentUser.Inventory) {
+            if (item.Is(application::CloseWeapon) || item.Is(application::Armour)) item = TItem{};
+        }
     });
-    // With only hounds about, no thief takes his keys.
-    ada.Type("QU").TypeSlotOf("Hound Whistle");
+    // Only now, so that no thief has taken it before he comes to the Watch Post.
+    ada.Type("MG").Expect("Nine warlords").Type("JYQ").Expect("hands you the dispatch").Type("Q");
 }
 
 void WinTheSecondWarlord(Drifter& ada) {
@@ -200,6 +202,9 @@ void WinTheSecondWarlord(Drifter& ada) {
 
 void WinTheThirdWarlord(Drifter& ada) {
     TrainTo(ada, 9, 2500);
+    // With only hounds about, no thief takes his keys from here on. The whistle is sold far off, so it is
+    // handed to him.
+    ada.Then([] { Give("Hound Whistle"); }).Type("U").TypeSlotOf("Hound Whistle");
     TakeWaygate(ada, CinderGate, "WHITE BLUE RED WHITE");
     Enter(ada, Brinegate);
     // A thief may have taken the raft.
