@@ -39,8 +39,6 @@ public:
     /// Plans a round with the round's own calls, and again after it, until it is done.
     Drifter& Until(std::function<bool()> done, std::function<void()> round);
 
-    /// All that he was sent.
-    std::string_view Transcript() const { return transcript_; }
     /// How many keys he has pressed.
     long Keys() const { return keys_; }
 
