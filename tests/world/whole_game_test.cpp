@@ -1,6 +1,6 @@
 // One caller plays the bundled world from his first visit to the end of the game. He goes where its people
-// send him and presses the codes that they tell him; only his strength is given to him, to keep the run
-// short.
+// send him and presses the codes that they tell him. Through the Saltmarch he lives on what the world pays;
+// from the Undervault on, his strength and money are still given to him.
 #include <gmock/gmock.h>
 
 #include <fstream>
