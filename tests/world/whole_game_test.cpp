@@ -201,10 +201,17 @@ void WinTheSecondWarlord(Drifter& ada) {
 }
 
 void WinTheThirdWarlord(Drifter& ada) {
-    TrainTo(ada, 9, 2500);
-    // With only hounds about, no thief takes his keys from here on. The whistle is sold far off, so it is
-    // handed to him.
-    ada.Then([] { Give("Hound Whistle"); }).Type("U").TypeSlotOf("Hound Whistle");
+    TrainTo(ada, 9, 2500 + 800);
+    // With only hounds about, no thief takes his keys from here on. The caravan that sells the whistle
+    // comes to a flare on the salt flat by the town.
+    Buy(Enter(ada, CinderWell), "G", 4, "Caravan Flare");
+    ada.Type("Q").WalkTo({1, 34, 89}).Type("U").TypeSlotOf("Caravan Flare").Expect("a caravan is unpacking");
+    Buy(ada.Type("G"), "S", 20, "Hound Whistle");
+    // What is left of the flare would take the room that the Vault Key needs.
+    ada.Decide([&ada] {
+        if (Carries("Caravan Flare")) ada.Type("SS").TypeSlotOf("Caravan Flare").Type("Y\rQ");
+    });
+    ada.Type("Q").Type("U").TypeSlotOf("Hound Whistle");
     TakeWaygate(ada, CinderGate, "WHITE BLUE RED WHITE");
     Enter(ada, Brinegate);
     // A thief may have taken the raft.
