@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <span>
 
 #include "common/exit_chain.h"
 #include "gamedata/data_set.h"
@@ -36,6 +37,22 @@ void Buy(Drifter& ada, std::string_view door, int store, std::string_view name) 
     ada.Expect("Bought.");
 }
 
+bool Carries(std::string_view device) {
+    return std::ranges::any_of(CurrentUser.Inventory,
+                               [&](const TItem& item) { return item.Device == FindObjectByName(device); });
+}
+
+bool Owns(std::string_view device) {
+    return Carries(device) || std::ranges::any_of(CurrentUser.Equipment, [&](const TItem& item) {
+               return item.Device == FindObjectByName(device);
+           });
+}
+
+/// From the menu that offers the store, and back to it.
+void Sell(Drifter& ada, std::string_view door, std::string_view device) {
+    ada.Type(door).Type("S").TypeSlotOf(device).Type("Y\rQ").Then([device] { EXPECT_FALSE(Owns(device)); });
+}
+
 /// In a town: sits down with that person in the tavern.
 void Ask(Drifter& ada, int person, const std::string& word, std::string_view answer) {
     ada.Type("TT" + IntToStr(person) + "\r" + word + "\r\rQ\rQ").Expect(answer);
@@ -56,38 +73,57 @@ void ExpectPart(Drifter& ada, const std::string& part) {
     ada.Expect("The " + part + " is yours.").Then([] { EXPECT_EQ(PlayerPlace(), CinderWell); });
 }
 
-bool Carries(std::string_view device) {
-    return std::ranges::any_of(CurrentUser.Inventory,
-                               [&](const TItem& item) { return item.Device == FindObjectByName(device); });
-}
-
-bool Owns(std::string_view device) {
-    return Carries(device) || std::ranges::any_of(CurrentUser.Equipment, [&](const TItem& item) {
-               return item.Device == FindObjectByName(device);
-           });
-}
-
-/// What he buys in Cinder Well once he has the level and the money, in this order, and where he wears it.
+/// What he buys in a town once he has the level and the money, in this order, where he wears it, and what
+/// he sells once he wears it.
 struct Purchase {
     int Level;
     std::string_view Door;
     int Store;
-    std::string_view Device, Slot;
+    std::string_view Device, Slot, Replaces = {};
 };
-constexpr Purchase Purchases[] = {
+constexpr Purchase CinderWellBuys[] = {
     {5, "W", 1, "Brine Pike", "1"},   {5, "A", 2, "Crabshell Vest", "3"}, {6, "G", 4, "Gate Token", ""},
     {6, "W", 1, "Hull Cutlass", "1"}, {7, "A", 2, "Hull Plate", "3"},
 };
+constexpr Purchase BrinegateBuys[] = {
+    {9, "W", 11, "Vault Pick", "1", "Hull Cutlass"},
+    {10, "A", 16, "Watch Mail", "3", "Hull Plate"},
+};
+
+/// Where he hunts from: the town that raises, heals and stocks him, and what it sells him.
+struct Base {
+    Place Town;
+    int Supplies, PricePercent;
+    std::span<const Purchase> Purchases;
+    std::pair<Place, Place> (*Ground)(int level);
+    /// He goes back below that share of his hit points, in percent, or with fewer doses.
+    int ReturnsBelow, LeastDoses;
+};
+
+std::pair<Place, Place> HuntingGround(int level);
+
+/// On Marl's island, where nobody picks a pocket. The way back to Brinegate is long and wet, so he turns
+/// back in good time.
+std::pair<Place, Place> IslandGround(int) { return {{1, 97, 110}, {1, 100, 110}}; }
+
+const Base CinderWellBase{CinderWell, 3, 100, CinderWellBuys, HuntingGround, 50, 1};
+const Base BrinegateBase{Brinegate, 17, 125, BrinegateBuys, IslandGround, 75, 30};
+const Base* base = &CinderWellBase;
 
 /// Whether he is saving for something that his level calls for.
 const Purchase* Wanted() {
-    for (const Purchase& purchase : Purchases) {
+    for (const Purchase& purchase : base->Purchases) {
         if (CurrentUser.Level >= purchase.Level && !Owns(purchase.Device)) return &purchase;
     }
     return nullptr;
 }
 
-std::int64_t Price(const Purchase& purchase) { return Definition(FindObjectByName(purchase.Device)).Cost; }
+/// What the town where he hunts from asks for it.
+std::int64_t Price(std::string_view device) {
+    return Definition(FindObjectByName(device)).Cost * base->PricePercent / 100;
+}
+
+std::int64_t Price(const Purchase& purchase) { return Price(purchase.Device); }
 
 /// Enough to heal and eat after he has bought it.
 constexpr int Reserve = 300;
@@ -115,7 +151,7 @@ std::pair<Place, Place> HuntingGround(int level) {
     return Grounds[std::clamp(level, 1, 8) - 1];
 }
 
-/// In Cinder Well: what a drifter buys when he can, the medic, and food and medicine for the next round.
+/// In the town: what a drifter buys when he can, the medic, and food and medicine for the next round.
 void Restock(Drifter& ada) {
     ada.Type([] {
         return CurrentUser.HitPoints < CurrentUser.MaxHitPoints && CurrentUser.Money >= 2 ? "HY\r" : "";
@@ -125,11 +161,17 @@ void Restock(Drifter& ada) {
         if (!wanted || CurrentUser.Money < Price(*wanted) + Reserve) return;
         Buy(ada, wanted->Door, wanted->Store, wanted->Device);
         if (!wanted->Slot.empty()) ada.Type("E").Type(wanted->Slot).TypeSlotOf(wanted->Device).Type("Q");
+        if (!wanted->Replaces.empty()) Sell(ada, wanted->Door, wanted->Replaces);
     });
-    ada.Until([] { return Doses() >= 10 + 5 * CurrentUser.Level || CurrentUser.Money < 550 + Reserve; },
-              [&ada] { Buy(ada, "S", 3, CurrentUser.Level >= 6 ? "Field Surgery" : "Medkit"); });
+    ada.Until(
+        [] {
+            return Doses() >= 10 + 5 * CurrentUser.Level ||
+                   CurrentUser.Money < Price("Field Surgery") + Reserve;
+        },
+        [&ada] { Buy(ada, "S", base->Supplies, CurrentUser.Level >= 6 ? "Field Surgery" : "Medkit"); });
     ada.Decide([&ada] {
-        if (RationsLeft() < 5 && CurrentUser.Money >= 40) Buy(ada, "S", 3, "Rations");
+        if (RationsLeft() < 5 && CurrentUser.Money >= Price("Rations"))
+            Buy(ada, "S", base->Supplies, "Rations");
     });
 }
 
@@ -138,15 +180,15 @@ void Restock(Drifter& ada) {
 void TrainTo(Drifter& ada, int level, std::int64_t money = 0) {
     ada.Until([=] { return CurrentUser.Level >= level && !Wanted() && CurrentUser.Money >= money + Reserve; },
               [&ada] {
-                  const auto [one, other] = HuntingGround(CurrentUser.Level);
+                  const auto [one, other] = base->Ground(CurrentUser.Level);
                   ada.Hunt(one, other, [] {
                       const TUserRecord& me = CurrentUser;
                       return me.Experience >= ExperienceForLevel(me.Level + 1) ||
-                             me.HitPoints * 2 < me.MaxHitPoints ||
-                             (Wanted() && me.Money >= Price(*Wanted()) + Reserve) || Doses() == 0 ||
-                             me.Hunger > 150;
+                             me.HitPoints * 100 < me.MaxHitPoints * base->ReturnsBelow ||
+                             (Wanted() && me.Money >= Price(*Wanted()) + Reserve) ||
+                             Doses() < base->LeastDoses || me.Hunger > 150;
                   });
-                  Enter(ada, CinderWell);
+                  Enter(ada, base->Town);
                   Restock(ada);
                   ada.Type("Q");
               });
@@ -171,6 +213,22 @@ void WinTheFirstWarlord(Drifter& ada) { ExpectPart(Enter(ada, {1, 20, 70}), "Rad
 void SetUpHome(Drifter& ada) {
     ada.Then([] { EXPECT_GE(CurrentUser.Money, SetupRecord.BaseCost); });
     ada.WalkTo({1, 30, 90}).Type("BYHome\rYsesame\rY").Expect("hands you the keys");
+}
+
+/// In Brinegate, for what the Undervault calls for. He hunts with the whistle put away.
+void OutfitForTheVault(Drifter& ada) {
+    TakeWaygate(ada, CinderGate, "WHITE BLUE RED WHITE");
+    // What he has outgrown, for room in his pack.
+    Enter(ada, Brinegate);
+    ada.Decide([&ada] {
+        for (const auto& [door, device] :
+             {std::pair{"W", "Crust Axe"}, {"W", "Brine Pike"}, {"A", "Duster"}, {"A", "Crabshell Vest"}}) {
+            if (Carries(device)) Sell(ada, door, device);
+        }
+    });
+    ada.Type("Q").Type("U").TypeSlotOf("Hound Whistle").Then([] { base = &BrinegateBase; });
+    TrainTo(ada, 11, 25000);
+    ada.Type("U").TypeSlotOf("Hound Whistle").Then([] { base = &CinderWellBase; });
 }
 
 /// From here on the game does not pay for what he needs yet.
@@ -281,6 +339,7 @@ const std::pair<std::string_view, void (*)(Drifter&)> Stages[] = {
     {"Baron Sluice", WinTheSecondWarlord},
     {"Captain Marl", WinTheThirdWarlord},
     {"Home", SetUpHome},
+    {"Brinegate's gear", OutfitForTheVault},
     {"Given the rest", GetGiven},
     {"The way down", LearnTheWayDown},
     {"The Undervault", WinTheUndervault},
