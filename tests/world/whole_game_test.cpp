@@ -1,6 +1,6 @@
 // One caller plays the bundled world from his first visit to the end of the game. He goes where its people
-// send him and presses the codes that they tell him. Through the Saltmarch he lives on what the world pays;
-// from the Undervault on, his strength and money are still given to him.
+// send him and presses the codes that they tell him. Up to the Undervault's first warlord he lives on what
+// the world pays; from the Nova Cell on, his strength and money are still given to him.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -50,7 +50,7 @@ bool Owns(std::string_view device) {
 
 /// From the menu that offers the store, and back to it.
 void Sell(Drifter& ada, std::string_view door, std::string_view device) {
-    ada.Type(door).Type("S").TypeSlotOf(device).Type("Y\rQ").Then([device] { EXPECT_FALSE(Owns(device)); });
+    ada.Type(door).Type("S").TypeSlotOf(device).Type("Y\rQ");
 }
 
 /// In a town: sits down with that person in the tavern.
@@ -88,6 +88,7 @@ constexpr Purchase CinderWellBuys[] = {
 constexpr Purchase BrinegateBuys[] = {
     {9, "W", 11, "Vault Pick", "1", "Hull Cutlass"},
     {10, "A", 16, "Watch Mail", "3", "Hull Plate"},
+    {11, "W", 11, "Harpoon Gun", "2"},
 };
 
 /// Where he hunts from: the town that raises, heals and stocks him, and what it sells him.
@@ -118,9 +119,9 @@ const Purchase* Wanted() {
     return nullptr;
 }
 
-/// What the town where he hunts from asks for it.
+/// What the town where he hunts from asks for it, with the tax on his level.
 std::int64_t Price(std::string_view device) {
-    return Definition(FindObjectByName(device)).Cost * base->PricePercent / 100;
+    return ApplyPriceAdjustments(Definition(FindObjectByName(device)).Cost * base->PricePercent / 100);
 }
 
 std::int64_t Price(const Purchase& purchase) { return Price(purchase.Device); }
@@ -133,6 +134,11 @@ int Doses() {
     for (const TItem& item : CurrentUser.Inventory)
         doses += item.Is(application::Medical) ? int(item.Uses) : 0;
     return doses;
+}
+
+int Packs(std::string_view device) {
+    return int(std::ranges::count_if(
+        CurrentUser.Inventory, [&](const TItem& item) { return item.Device == FindObjectByName(device); }));
 }
 
 int RationsLeft() {
@@ -169,6 +175,10 @@ void Restock(Drifter& ada) {
                    CurrentUser.Money < Price("Field Surgery") + Reserve;
         },
         [&ada] { Buy(ada, "S", base->Supplies, CurrentUser.Level >= 6 ? "Field Surgery" : "Medkit"); });
+    ada.Decide([&ada] {
+        if (Owns("Harpoon Gun") && Packs("Bolts") < 3 && CurrentUser.Money >= Price("Bolts") + Reserve)
+            Buy(ada, "S", base->Supplies, "Bolts");
+    });
     ada.Decide([&ada] {
         if (RationsLeft() < 5 && CurrentUser.Money >= Price("Rations"))
             Buy(ada, "S", base->Supplies, "Rations");
@@ -221,28 +231,46 @@ void OutfitForTheVault(Drifter& ada) {
     // What he has outgrown, for room in his pack.
     Enter(ada, Brinegate);
     ada.Decide([&ada] {
-        for (const auto& [door, device] :
-             {std::pair{"W", "Crust Axe"}, {"W", "Brine Pike"}, {"A", "Duster"}, {"A", "Crabshell Vest"}}) {
-            if (Carries(device)) Sell(ada, door, device);
+        for (const auto& [door, device] : {std::pair{"W", "Salt Knife"},
+                                           {"W", "Crust Axe"},
+                                           {"W", "Brine Pike"},
+                                           {"A", "Duster"},
+                                           {"A", "Crabshell Vest"},
+                                           {"G", "Drifter's Primer"},
+                                           {"G", "Town Map"},
+                                           {"G", "Pump House Map"}}) {
+            for (int copy = 0; copy < Packs(device); ++copy) Sell(ada, door, device);
         }
     });
     ada.Type("Q").Type("U").TypeSlotOf("Hound Whistle").Then([] { base = &BrinegateBase; });
-    TrainTo(ada, 11, 25000);
+    TrainTo(ada, 11, 40000);  // Highspire's gear for the way down, and the crystal
+    // Sounded again, it keeps thieves from his keys on the way down.
     ada.Type("U").TypeSlotOf("Hound Whistle").Then([] { base = &CinderWellBase; });
 }
 
-/// From here on the game does not pay for what he needs yet.
+/// Only now, so that no thief has taken it before he comes to the Watch Post.
+void TakeTheDispatch(Drifter& ada) {
+    Enter(ada, CinderWell)
+        .Type("MG")
+        .Expect("Nine warlords")
+        .Type("JYQ")
+        .Expect("hands you the dispatch")
+        .Type("Q");
+}
+
+/// From here on the game does not pay for what he needs yet: the Deacon and Old Blackdamp call for
+/// Highspire's blades and armour, at Highspire's prices.
 void GetGiven(Drifter& ada) {
-    Enter(ada, CinderWell).Then([] {
-        Equip(Champion);
-        CurrentUser.Money += 100000;
-        // What he wore before, which would fill his pack.
-        for (TItem& item : CurrentUser.Inventory) {
-            if (item.Is(application::CloseWeapon) || item.Is(application::Armour)) item = TItem{};
-        }
-    });
-    // Only now, so that no thief has taken it before he comes to the Watch Post.
-    ada.Type("MG").Expect("Nine warlords").Type("JYQ").Expect("hands you the dispatch").Type("Q");
+    Enter(ada, CinderWell)
+        .Then([] {
+            Equip(Champion);
+            CurrentUser.Money += 100000;
+            // What he wore before, which would fill his pack.
+            for (TItem& item : CurrentUser.Inventory) {
+                if (item.Is(application::CloseWeapon) || item.Is(application::Armour)) item = TItem{};
+            }
+        })
+        .Type("Q");
 }
 
 void WinTheSecondWarlord(Drifter& ada) {
@@ -306,6 +334,9 @@ void WinTheUndervault(Drifter& ada) {
     Enter(ada, {2, 21, 29}).TypeSlotOf("Raw Crystal").Expect("A Prism Key drops");
 
     ExpectPart(Enter(ada, {2, 22, 6}), "Circulator");
+}
+
+void WinTheRestOfTheUndervault(Drifter& ada) {
     ExpectPart(Enter(Descend(ada), {2, 42, 8}).Type("F"), "Nova Cell");
     ExpectPart(Enter(Descend(ada), {2, 44, 30}), "Vent");
 }
@@ -340,9 +371,11 @@ const std::pair<std::string_view, void (*)(Drifter&)> Stages[] = {
     {"Captain Marl", WinTheThirdWarlord},
     {"Home", SetUpHome},
     {"Brinegate's gear", OutfitForTheVault},
-    {"Given the rest", GetGiven},
+    {"The dispatch", TakeTheDispatch},
     {"The way down", LearnTheWayDown},
-    {"The Undervault", WinTheUndervault},
+    {"Foreman Grist", WinTheUndervault},
+    {"Given the rest", GetGiven},
+    {"The rest of the Undervault", WinTheRestOfTheUndervault},
     {"The Glass Reach", WinTheGlassReach},
     {"The vote", Vote},
 };
