@@ -1,6 +1,6 @@
 // One caller plays the bundled world from his first visit to the end of the game. He goes where its people
-// send him and presses the codes that they tell him. Up to the Undervault's first warlord he lives on what
-// the world pays; from the Nova Cell on, his strength and money are still given to him.
+// send him and presses the codes that they tell him. Through the Undervault he lives on what the world pays;
+// in the Glass Reach, his strength and money are still given to him.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -21,6 +21,8 @@ constexpr Place Brinegate{1, 76, 100}, BrineGate{1, 73, 97};
 constexpr Place Highspire{1, 94, 30}, SpireGate{1, 91, 34};
 constexpr Place ForestGate{1, 25, 52};
 
+/// Where the Deacon and Old Blackdamp fall to a Vault Pick and Watch Mail.
+constexpr int UndervaultLevel = 14;
 const Outfit Champion{40, "Daybreak", "Sun Cannon", "Mirror Suit", {}};
 
 /// Goes into whatever is there.
@@ -99,6 +101,8 @@ struct Base {
     std::pair<Place, Place> (*Ground)(int level);
     /// He goes back below that share of his hit points, in percent, or with fewer doses.
     int ReturnsBelow, LeastDoses;
+    /// The keys that heal him, the door of the store that sells medicine, and the food that he buys.
+    std::string_view Heal = "HY\r", Door = "S", Food = "Rations";
 };
 
 std::pair<Place, Place> HuntingGround(int level);
@@ -109,6 +113,11 @@ std::pair<Place, Place> IslandGround(int) { return {{1, 97, 110}, {1, 100, 110}}
 
 const Base CinderWellBase{CinderWell, 3, 100, CinderWellBuys, HuntingGround, 50, 1};
 const Base BrinegateBase{Brinegate, 17, 125, BrinegateBuys, IslandGround, 75, 30};
+/// By the Watch Post, where Lost Miners and worse come.
+std::pair<Place, Place> GalleryGround(int) { return {{2, 13, 18}, {2, 16, 18}}; }
+
+/// Rest there feeds and heals him for nothing.
+const Base WatchPostBase{{2, 10, 16}, 18, 100, {}, GalleryGround, 60, 30, "R", "A", ""};
 const Base* base = &CinderWellBase;
 
 /// Whether he is saving for something that his level calls for.
@@ -160,7 +169,10 @@ std::pair<Place, Place> HuntingGround(int level) {
 /// In the town: what a drifter buys when he can, the medic, and food and medicine for the next round.
 void Restock(Drifter& ada) {
     ada.Type([] {
-        return CurrentUser.HitPoints < CurrentUser.MaxHitPoints && CurrentUser.Money >= 2 ? "HY\r" : "";
+        const bool free = base->Food.empty();
+        return free || (CurrentUser.HitPoints < CurrentUser.MaxHitPoints && CurrentUser.Money >= 2)
+                   ? std::string(base->Heal)
+                   : "";
     });
     ada.Decide([&ada] {
         const Purchase* wanted = Wanted();
@@ -174,14 +186,16 @@ void Restock(Drifter& ada) {
             return Doses() >= 10 + 5 * CurrentUser.Level ||
                    CurrentUser.Money < Price("Field Surgery") + Reserve;
         },
-        [&ada] { Buy(ada, "S", base->Supplies, CurrentUser.Level >= 6 ? "Field Surgery" : "Medkit"); });
+        [&ada] {
+            Buy(ada, base->Door, base->Supplies, CurrentUser.Level >= 6 ? "Field Surgery" : "Medkit");
+        });
     ada.Decide([&ada] {
         if (Owns("Harpoon Gun") && Packs("Bolts") < 3 && CurrentUser.Money >= Price("Bolts") + Reserve)
-            Buy(ada, "S", base->Supplies, "Bolts");
+            Buy(ada, base->Door, base->Supplies, "Bolts");
     });
     ada.Decide([&ada] {
-        if (RationsLeft() < 5 && CurrentUser.Money >= Price("Rations"))
-            Buy(ada, "S", base->Supplies, "Rations");
+        if (!base->Food.empty() && RationsLeft() < 5 && CurrentUser.Money >= Price("Rations"))
+            Buy(ada, base->Door, base->Supplies, "Rations");
     });
 }
 
@@ -258,7 +272,7 @@ void TakeTheDispatch(Drifter& ada) {
         .Type("Q");
 }
 
-/// From here on the game does not pay for what he needs yet: the Deacon and Old Blackdamp call for
+/// From here on the game does not pay for what he needs yet: the Glass Reach's warlords call for
 /// Highspire's blades and armour, at Highspire's prices.
 void GetGiven(Drifter& ada) {
     Enter(ada, CinderWell)
@@ -336,8 +350,15 @@ void WinTheUndervault(Drifter& ada) {
     ExpectPart(Enter(ada, {2, 22, 6}), "Circulator");
 }
 
+/// From the Watch Post, with the whistle put away, until he can face the Deacon.
+void TrainInTheUndervault(Drifter& ada) {
+    Descend(ada).Type("U").TypeSlotOf("Hound Whistle").Then([] { base = &WatchPostBase; });
+    TrainTo(ada, UndervaultLevel);
+    ada.Type("U").TypeSlotOf("Hound Whistle").Then([] { base = &CinderWellBase; });
+}
+
 void WinTheRestOfTheUndervault(Drifter& ada) {
-    ExpectPart(Enter(Descend(ada), {2, 42, 8}).Type("F"), "Nova Cell");
+    ExpectPart(Enter(ada, {2, 42, 8}).Type("F"), "Nova Cell");
     ExpectPart(Enter(Descend(ada), {2, 44, 30}), "Vent");
 }
 
@@ -374,8 +395,9 @@ const std::pair<std::string_view, void (*)(Drifter&)> Stages[] = {
     {"The dispatch", TakeTheDispatch},
     {"The way down", LearnTheWayDown},
     {"Foreman Grist", WinTheUndervault},
-    {"Given the rest", GetGiven},
+    {"Training below", TrainInTheUndervault},
     {"The rest of the Undervault", WinTheRestOfTheUndervault},
+    {"Given the rest", GetGiven},
     {"The Glass Reach", WinTheGlassReach},
     {"The vote", Vote},
 };
