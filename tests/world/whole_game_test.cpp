@@ -1,6 +1,6 @@
 // One caller plays the bundled world from his first visit to the end of the game. He goes where its people
-// send him and presses the codes that they tell him. Through the Undervault he lives on what the world pays;
-// in the Glass Reach, his strength and money are still given to him.
+// send him and presses the codes that they tell him. He lives on what the world pays, from a new character to
+// the vote.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -23,7 +23,6 @@ constexpr Place ForestGate{1, 25, 52};
 
 /// Where the Deacon and Old Blackdamp fall to a Vault Pick and Watch Mail.
 constexpr int UndervaultLevel = 14;
-const Outfit Champion{40, "Daybreak", "Sun Cannon", "Mirror Suit", {}};
 
 /// Goes into whatever is there.
 Drifter& Enter(Drifter& ada, Place place) { return ada.WalkTo(place).Type("G"); }
@@ -92,6 +91,12 @@ constexpr Purchase BrinegateBuys[] = {
     {10, "A", 16, "Watch Mail", "3", "Hull Plate"},
     {11, "W", 11, "Harpoon Gun", "2"},
 };
+/// The Reach's first blade, armour and rifle, which the Last Camp sells without Highspire's mark-up.
+constexpr Purchase LastCampBuys[] = {
+    {15, "S", 19, "Glass Sabre", "1", "Vault Pick"},
+    {15, "S", 19, "Field Harness", "3", "Watch Mail"},
+    {15, "S", 19, "Lance Rifle", "2", "Harpoon Gun"},
+};
 
 /// Where he hunts from: the town that raises, heals and stocks him, and what it sells him.
 struct Base {
@@ -102,7 +107,10 @@ struct Base {
     /// He goes back below that share of his hit points, in percent, or with fewer doses.
     int ReturnsBelow, LeastDoses;
     /// The keys that heal him, the door of the store that sells medicine, and the food that he buys.
-    std::string_view Heal = "HY\r", Door = "S", Food = "Rations";
+    std::string_view Heal = "HY\r", Door = "S", Food = "Rations", Medicine = "Field Surgery";
+    /// Whether he sells there the weapons and armour that he takes from the dead, and ammunition that
+    /// fits no gun of his, before they fill his pack.
+    bool SellsSpoils = false;
 };
 
 std::pair<Place, Place> HuntingGround(int level);
@@ -118,6 +126,19 @@ std::pair<Place, Place> GalleryGround(int) { return {{2, 13, 18}, {2, 16, 18}}; 
 
 /// Rest there feeds and heals him for nothing.
 const Base WatchPostBase{{2, 10, 16}, 18, 100, {}, GalleryGround, 60, 30, "R", "A", ""};
+/// On the glass plain above the Last Camp, where Shard Hounds and Prism Scorpions come.
+std::pair<Place, Place> ReachGround(int) { return {{3, 12, 31}, {3, 14, 31}}; }
+
+/// Rest there feeds and heals him for nothing too. What comes up hits hard, so he turns back early.
+const Base LastCampBase{
+    {3, 10, 32}, 19, 100, LastCampBuys, ReachGround, 80, 30, "R", "S", "", "Doctor's Trunk", true,
+};
+/// Once he wears Highspire's gear, he buys only supplies there.
+const Base SuppliedCampBase = [] {
+    Base camp = LastCampBase;
+    camp.Purchases = {};
+    return camp;
+}();
 const Base* base = &CinderWellBase;
 
 /// Whether he is saving for something that his level calls for.
@@ -166,6 +187,11 @@ std::pair<Place, Place> HuntingGround(int level) {
     return Grounds[std::clamp(level, 1, 8) - 1];
 }
 
+/// What his gun fires.
+std::string_view Ammunition() {
+    return Owns("Lance Rifle") || Owns("Sun Cannon") ? "Plasma" : Owns("Harpoon Gun") ? "Bolts" : "";
+}
+
 /// In the town: what a drifter buys when he can, the medic, and food and medicine for the next round.
 void Restock(Drifter& ada) {
     ada.Type([] {
@@ -184,14 +210,23 @@ void Restock(Drifter& ada) {
     ada.Until(
         [] {
             return Doses() >= 10 + 5 * CurrentUser.Level ||
-                   CurrentUser.Money < Price("Field Surgery") + Reserve;
+                   CurrentUser.Money < Price(base->Medicine) + Reserve;
         },
-        [&ada] {
-            Buy(ada, base->Door, base->Supplies, CurrentUser.Level >= 6 ? "Field Surgery" : "Medkit");
-        });
+        [&ada] { Buy(ada, base->Door, base->Supplies, CurrentUser.Level >= 6 ? base->Medicine : "Medkit"); });
     ada.Decide([&ada] {
-        if (Owns("Harpoon Gun") && Packs("Bolts") < 3 && CurrentUser.Money >= Price("Bolts") + Reserve)
-            Buy(ada, base->Door, base->Supplies, "Bolts");
+        if (!base->SellsSpoils) return;
+        for (const TItem& item : CurrentUser.Inventory) {
+            const std::string_view name = Definition(item).Name.view();
+            if (item.Is(application::CloseWeapon) || item.Is(application::RangedWeapon) ||
+                item.Is(application::Armour) || item.Is(application::Shield) ||
+                (item.Is(application::Ammunition) && name != Ammunition()))
+                Sell(ada, base->Door, name);
+        }
+    });
+    ada.Decide([&ada] {
+        const std::string_view ammunition = Ammunition();
+        if (!ammunition.empty() && Packs(ammunition) < 3 && CurrentUser.Money >= Price(ammunition) + Reserve)
+            Buy(ada, base->Door, base->Supplies, ammunition);
     });
     ada.Decide([&ada] {
         if (!base->Food.empty() && RationsLeft() < 5 && CurrentUser.Money >= Price("Rations"))
@@ -269,21 +304,6 @@ void TakeTheDispatch(Drifter& ada) {
         .Expect("Nine warlords")
         .Type("JYQ")
         .Expect("hands you the dispatch")
-        .Type("Q");
-}
-
-/// From here on the game does not pay for what he needs yet: the Glass Reach's warlords call for
-/// Highspire's blades and armour, at Highspire's prices.
-void GetGiven(Drifter& ada) {
-    Enter(ada, CinderWell)
-        .Then([] {
-            Equip(Champion);
-            CurrentUser.Money += 100000;
-            // What he wore before, which would fill his pack.
-            for (TItem& item : CurrentUser.Inventory) {
-                if (item.Is(application::CloseWeapon) || item.Is(application::Armour)) item = TItem{};
-            }
-        })
         .Type("Q");
 }
 
@@ -367,8 +387,22 @@ Drifter& GoToTheReach(Drifter& ada) {
     return ada;
 }
 
-void WinTheGlassReach(Drifter& ada) {
-    Enter(GoToTheReach(ada), {3, 10, 32}).Type("Tragman\rauditor\rqueen\r\rQ");
+/// From the Last Camp, with the whistle put away, until he has the level.
+void TrainInTheReach(Drifter& ada, int level, const Base& camp = LastCampBase) {
+    GoToTheReach(ada).Type("U").TypeSlotOf("Hound Whistle").Then([&camp] { base = &camp; });
+    TrainTo(ada, level);
+    ada.Type("U").TypeSlotOf("Hound Whistle").Then([] { base = &CinderWellBase; });
+}
+
+/// He buys the Reach's gear at the Last Camp as soon as he comes up. What comes up there hits hard, so from
+/// now on he heals early in a fight.
+void OutfitForTheReach(Drifter& ada) {
+    ada.Then([&ada] { ada.HealsBelow(80); });
+    TrainInTheReach(ada, 16);
+}
+
+void WinTheRagman(Drifter& ada) {
+    Enter(ada, {3, 10, 32}).Type("Tragman\rauditor\rqueen\r\rQ");
     for (const char* square : {"11,10", "42,32", "48,9"}) ada.Expect(square);
 
     // The two doors tell the ways back.
@@ -376,8 +410,32 @@ void WinTheGlassReach(Drifter& ada) {
     PressCode(Enter(ada, {2, 6, 18}).Expect("ZINC ZINC COPPER"), "ZINC ZINC COPPER");
 
     ExpectPart(Enter(GoToTheReach(ada), {3, 11, 10}), "Recycler");
-    ExpectPart(Enter(GoToTheReach(ada), {3, 42, 32}).Type("F"), "CPU");
-    ExpectPart(Enter(GoToTheReach(ada), {3, 48, 9}), "Rad Converter");
+}
+
+void WinTheAuditor(Drifter& ada) {
+    TrainInTheReach(ada, 18, SuppliedCampBase);
+    ExpectPart(Enter(ada, {3, 42, 32}).Type("F"), "CPU");
+}
+
+/// From the Waygate by Cinder Well, with what the last warlord paid him, and back to the road.
+void BuyInHighspire(Drifter& ada, const Purchase& purchase) {
+    TakeWaygate(ada, CinderGate, "GREEN AMBER RED GREEN");
+    Enter(ada, Highspire);
+    Buy(ada, purchase.Door, purchase.Store, purchase.Device);
+    ada.Type("E").Type(purchase.Slot).TypeSlotOf(purchase.Device).Type("Q");
+    Sell(ada, purchase.Door, purchase.Replaces);
+    ada.Type("Q");
+}
+
+void OutfitForTheAuditor(Drifter& ada) {
+    BuyInHighspire(ada, {17, "A", 22, "Mirror Suit", "3", "Field Harness"});
+}
+
+void OutfitForTheQueen(Drifter& ada) { BuyInHighspire(ada, {19, "W", 21, "Sun Cannon", "2", "Lance Rifle"}); }
+
+void WinTheQueen(Drifter& ada) {
+    TrainInTheReach(ada, 20, SuppliedCampBase);
+    ExpectPart(Enter(ada, {3, 48, 9}), "Rad Converter");
 }
 
 void Vote(Drifter& ada) {
@@ -397,8 +455,12 @@ const std::pair<std::string_view, void (*)(Drifter&)> Stages[] = {
     {"Foreman Grist", WinTheUndervault},
     {"Training below", TrainInTheUndervault},
     {"The rest of the Undervault", WinTheRestOfTheUndervault},
-    {"Given the rest", GetGiven},
-    {"The Glass Reach", WinTheGlassReach},
+    {"The Reach's gear", OutfitForTheReach},
+    {"The Ragman", WinTheRagman},
+    {"Highspire's armour", OutfitForTheAuditor},
+    {"The Auditor", WinTheAuditor},
+    {"Highspire's gun", OutfitForTheQueen},
+    {"Queen Halite", WinTheQueen},
     {"The vote", Vote},
 };
 
