@@ -57,7 +57,7 @@ std::string Cut(std::string_view text, int length) {
 }
 
 std::string PadRight(std::string_view text, int width, char fill) {
-    return Cut(text, width) + Repeat(fill, width - static_cast<int>(text.size()));
+    return FillRight(Cut(text, width), width, fill);
 }
 
 std::string FillRight(std::string_view text, int width, char fill) {

@@ -114,9 +114,10 @@ bool Delete(AnsiLibraryImage& library, const std::string& file) {
 
 std::optional<std::string> ReadPicture(const AnsiLibraryImage& library, const std::string& name) {
     if (name.empty()) return {};
-    const TAnsiLibraryEntry* entry = library.Find(StoredName(name));
+    const std::string stored = StoredName(name);
+    const TAnsiLibraryEntry* entry = library.Find(stored);
     if (!entry) {
-        NotFound(StoredName(name));
+        NotFound(stored);
         return {};
     }
     std::optional<std::string> picture = library.Read(*entry);
