@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "common/exit_chain.h"
 #include "common/strings.h"
 #include "platform/os/files.h"
 #include "tests/door/door_test.h"
@@ -89,6 +90,19 @@ TEST_F(GameProgram, FaultsOfTheSetUpGoToStandardErrorAndNotToTheCaller) {
     expectFault({"/SERHAND0"}, "ERROR: Invalid parameter in control file GAME.CTL: BBSTYPE  other?");
     os::EraseFile("GAME.CTL");
     expectFault({"/L"}, "ERROR: Configuration file, GAME.CTL, is missing!");
+}
+
+TEST_F(GameProgram, AMaintenanceRunThatStopsOnAFaultFails) {
+    PutFile("GAME.CTL", "NOAUTOMAINT\n");
+    const Outcome maintained = RunProgram("GAME", {"/M"});
+    EXPECT_EQ(maintained.ExitCode, 0);
+    EXPECT_THAT(maintained.Output, HasSubstr("A new day breaks over Zarvane.\n"));
+    PutFile("BASES.DAT", std::string(45001, 'x'));
+    const Outcome damaged = RunProgram("GAME", {"/M"});
+    EXPECT_EQ(damaged.ExitCode, ExitFailure);
+    EXPECT_THAT(damaged.Errors, HasSubstr("Error - BASES.DAT has been corrupted!"));
+    os::EraseFile("GAME.CTL");
+    EXPECT_EQ(RunProgram("GAME", {"/M"}).ExitCode, ExitFailure);
 }
 
 TEST_F(GameProgram, TheHelpScreenHasTwoPages) {
