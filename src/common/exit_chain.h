@@ -9,4 +9,8 @@ void AtExit(std::function<void()> handler);
 /// The exit code of a program that a sysop runs by hand, when it could not do what was asked.
 constexpr int ExitFailure = 1;
 
+/// The exit code of a stop on a fault that is no file error, or on a lost carrier. Boards may rely on 0; a
+/// run for the maintenance alone, which cron starts, tells it with ExitFailure.
+inline int FaultExitCode = 0;
+
 [[noreturn]] void Halt(int exitCode = 0);

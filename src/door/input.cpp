@@ -153,7 +153,7 @@ void CheckCarrier() {
     if (present && !os::StopRequested()) return;
     console::WriteLine();
     console::WriteLine("Carrier Dropped, returning to BBS.");
-    Halt();
+    Halt(FaultExitCode);
 }
 
 void CheckTimeLimit() {

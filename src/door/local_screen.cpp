@@ -55,5 +55,5 @@ void FatalDoorError(std::string_view text) {
     ShowFatalLine("ERROR: " + std::string(text));
     console::Current().Write("\a\a");
     PauseThirtySeconds();
-    Halt();
+    Halt(FaultExitCode);
 }

@@ -39,9 +39,13 @@ void IdentifyCaller(const CommandLine& arguments) {
     if (const int node = StrToLong(FirstOf(arguments)); node > 0 && Caller.BbsType == BbsKind::Local) {
         Caller.NodeNumber = node;
     }
+    // Without a terminal the screens of a remote visit are the caller's alone: a board's log gets only the
+    // errors. Until the drop file has told, the visit counts as remote.
+    console::SilencePlainLines(HasDropFile(Caller.BbsType));
     ReadDropFile();
     // A board that talks over the standard streams has no port to name, and often writes port 0.
     if (HasDropFile(Caller.BbsType) && CallerIsOnStandardStreams(arguments)) Caller.LocalMode = false;
+    console::SilencePlainLines(!Caller.LocalMode);
 }
 
 void OpenLine() {

@@ -30,7 +30,7 @@ void ShowStartupStep(std::string_view step) { WriteText("\r \xFE " + PadRight(st
     LocalWrite("\r\n");
     LocalWriteLine(message);
     Pause(5000);
-    Halt();
+    Halt(FaultExitCode);
 }
 
 [[noreturn]] void DataSetVersionError(bool later) {
@@ -40,7 +40,7 @@ void ShowStartupStep(std::string_view step) { WriteText("\r \xFE " + PadRight(st
     WriteLine("of ZAR. Please contact the author of that dataset for a new version or");
     WriteLine("revert to original GAME.DEF file that is contained in ZARxxxB.ZIP.");
     Pause(8000);
-    Halt();
+    Halt(FaultExitCode);
 }
 
 void RefuseOutdatedLiveFiles() {
@@ -53,7 +53,7 @@ void RefuseOutdatedLiveFiles() {
     }
     WriteText("Press any key to continue.");
     GetKey();
-    Halt();
+    Halt(FaultExitCode);
 }
 
 /// An older data set will do when a patch file brings its texts up to date.

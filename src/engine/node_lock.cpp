@@ -68,5 +68,5 @@ void CheckNodeInUse() {
     NewLine();
     WriteText("Hit any key");
     GetKey();
-    Halt();
+    Halt(FaultExitCode);
 }

@@ -23,6 +23,11 @@ constexpr std::string_view AutoMaintenanceRefusal[] = {
     "Aborting Load.... (15 second delay so you can read the message)",
 };
 
+bool AsksForMaintenance(const CommandLine& arguments) {
+    return std::ranges::any_of(arguments,
+                               [](std::string_view word) { return StartsWithIgnoringCase(word, "/M"); });
+}
+
 }  // namespace
 
 void ParseCommandLine(const CommandLine& arguments) {
@@ -32,6 +37,7 @@ void ParseCommandLine(const CommandLine& arguments) {
         if (word == "/NOAUTOMAINT" || word == "NOAUTOMAINT") AutoMaintenance = false;
         if (word == "/REMOTEDIAGS") RemoteDiagnostics = true;
     }
+    if (AsksForMaintenance(arguments)) FaultExitCode = ExitFailure;
 }
 
 void HandleControlKeyword(const ControlLine& line) {
@@ -42,10 +48,9 @@ void HandleControlKeyword(const ControlLine& line) {
 }
 
 bool CheckMaintenanceSwitch(const CommandLine& arguments) {
-    const bool asked = std::ranges::any_of(
-        arguments, [](std::string_view word) { return StartsWithIgnoringCase(word, "/M"); });
+    const bool asked = AsksForMaintenance(arguments);
     if (!asked || !AutoMaintenance) return asked;
     for (const std::string_view line : AutoMaintenanceRefusal) WriteLine(line);
     Pause(15'000);
-    Halt();
+    Halt(FaultExitCode);
 }

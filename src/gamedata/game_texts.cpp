@@ -35,7 +35,7 @@ std::vector<Macro> Macros;
 
 [[noreturn]] void FailBeyondTables() {
     LocalWrite("\a");
-    Halt();
+    Halt(FaultExitCode);
 }
 
 /// A replacement may bring in patterns, even its own, so the passes are counted.

@@ -67,7 +67,7 @@ std::optional<std::int32_t> FindKethProcedure(std::string_view name) {
 const TKethPageBuffer& LoadKethPage(int page) {
     if (page >= KethPageCount) {
         LocalWrite("\a");
-        Halt();
+        Halt(FaultExitCode);
     }
     auto buffer = std::ranges::find(KethPageBuffers, page, &TKethPageBuffer::Page);
     if (buffer != KethPageBuffers.end()) {

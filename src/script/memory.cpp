@@ -50,7 +50,7 @@ ScriptAddress OpenBlock(std::span<char> bytes) {
 
 void KethFault(std::string_view message) {
     ShowFatalLine(message);
-    Halt();
+    Halt(FaultExitCode);
 }
 
 std::span<char> ScriptBytes(ScriptAddress address, std::size_t size) {

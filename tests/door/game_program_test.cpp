@@ -1,13 +1,16 @@
 // The real GAME on the bundled world, at the end of the lines that boards hand over.
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "common/exit_chain.h"
 #include "common/strings.h"
 #include "platform/os/files.h"
 #include "tests/door/door_test.h"
+#include "tests/support/child.h"
 #include "tests/support/paths.h"
 #include "tests/support/session.h"
 
@@ -81,7 +84,7 @@ TEST_F(GameProgram, FaultsOfTheSetUpGoToStandardErrorAndNotToTheCaller) {
         const Outcome outcome = RunProgram("GAME", arguments);
         EXPECT_EQ(outcome.ExitCode, 0);
         EXPECT_EQ(outcome.Errors, message + '\n');
-        EXPECT_EQ(outcome.Output.empty(), arguments[0] == "/SERHAND0");
+        EXPECT_EQ(outcome.Output.empty(), arguments[0] != "/L") << "only a local run shows its screens";
     };
     expectFault({"/SERHAND99"}, "COM PORT INITIALIZATION FAILED");
     expectFault({"/SERHAND0", "/Pelsewhere"}, "ERROR: Cannot load DOOR.SYS");
@@ -89,6 +92,34 @@ TEST_F(GameProgram, FaultsOfTheSetUpGoToStandardErrorAndNotToTheCaller) {
     expectFault({"/SERHAND0"}, "ERROR: Invalid parameter in control file GAME.CTL: BBSTYPE  other?");
     os::EraseFile("GAME.CTL");
     expectFault({"/L"}, "ERROR: Configuration file, GAME.CTL, is missing!");
+}
+
+TEST_F(GameProgram, WithoutATerminalARemoteVisitWritesNoScreens) {
+    const Outcome visit = RunInChild([] {
+        int ends[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        // The caller types his name and hangs up; what he is sent waits in the socket.
+        ASSERT_EQ(write(ends[0], "Ann\r", 4), 4);
+        shutdown(ends[0], SHUT_WR);
+        dup2(ends[1], Session::SocketDescriptor);
+        BecomeProgram("GAME", {"/SERHAND5"});
+    });
+    EXPECT_EQ(visit.ExitCode, 0);
+    EXPECT_EQ(visit.Output, "");
+    EXPECT_EQ(visit.Errors, "");
+}
+
+TEST_F(GameProgram, AMaintenanceRunThatStopsOnAFaultFails) {
+    PutFile("GAME.CTL", "NOAUTOMAINT\n");
+    const Outcome maintained = RunProgram("GAME", {"/M"});
+    EXPECT_EQ(maintained.ExitCode, 0);
+    EXPECT_THAT(maintained.Output, HasSubstr("A new day breaks over Zarvane.\n"));
+    PutFile("BASES.DAT", std::string(45001, 'x'));
+    const Outcome damaged = RunProgram("GAME", {"/M"});
+    EXPECT_EQ(damaged.ExitCode, ExitFailure);
+    EXPECT_THAT(damaged.Errors, HasSubstr("Error - BASES.DAT has been corrupted!"));
+    os::EraseFile("GAME.CTL");
+    EXPECT_EQ(RunProgram("GAME", {"/M"}).ExitCode, ExitFailure);
 }
 
 TEST_F(GameProgram, TheHelpScreenHasTwoPages) {

@@ -181,12 +181,15 @@ TEST_F(Custom, MapEditorNeverWritesOverAMissingOrShortFile) {
 }
 
 TEST_F(Custom, StopsWithALineWhenATableIsMissingOrDamaged) {
+    const Outcome outsideATerminal = RunProgram("CUSTOM");
+    EXPECT_EQ(outsideATerminal.ExitCode, 1);
+    EXPECT_EQ(outsideATerminal.Errors, "Error - this editor must be run in a terminal.\n");
+    EXPECT_EQ(outsideATerminal.Output, "");
     const auto expectStop = [](std::string_view line) {
         const Outcome outcome = RunProgram("CUSTOM");
         EXPECT_EQ(outcome.ExitCode, 1);
         EXPECT_THAT(outcome.Output, HasSubstr(line));
     };
-    expectStop("must be run in a terminal");
     PutFile("MISC.BIN", "old");
     expectStop("Error - trouble loading MISC.BIN.");
     os::EraseFile("TERRAIN.BIN");

@@ -3,6 +3,7 @@
 #include "storage/text_file.h"
 #include "storage/trivia.h"
 #include "tests/support/child.h"
+#include "tests/support/paths.h"
 #include "tests/support/scratch.h"
 
 using testing::ElementsAre;
@@ -48,6 +49,13 @@ TEST_F(QuizMake, ReportsAndSkipsLinesThatAreNoQuestions) {
                 ElementsAre("Line 1 not encrypted.", "Line 2 not encrypted.", "Line 3 not encrypted.",
                             "Line 5 not encrypted.", "Line 6 not encrypted.", "Done."));
     EXPECT_THAT(ReadLines("TRIVIA.DEF"), ElementsAre("TRIV0001 - C", "1", testing::SizeIs(128)));
+}
+
+TEST_F(QuizMake, CompilesTheBundledQuizWithoutAMessage) {
+    PutFile("TRIVIA.TXT", os::ReadFile(BuildPath("world/TRIVIA.TXT")));
+    const Outcome outcome = RunProgram("QUIZMAKE");
+    EXPECT_THAT(outcome.Output, testing::EndsWith("TRIVIA.DEF.\n\nDone.\n"));
+    EXPECT_EQ(TriviaQuestionCount(), std::ssize(ReadLines("TRIVIA.TXT")));
 }
 
 TEST_F(QuizMake, FailsWithoutItsSource) {

@@ -34,6 +34,10 @@ TEST_F(Reset, AnythingButYesErasesNothing) {
 
 TEST_F(Reset, ErasesNothingWhileANodePlays) {
     const os::Lock node = os::Lock::Acquire("USERS.DAT", os::Lock::Mode::Shared);
-    EXPECT_EQ(RunProgram("RESET", {}, "YES\n").ExitCode, EBUSY);
+    const Outcome outcome = RunProgram("RESET", {}, "YES\n");
+    EXPECT_EQ(outcome.ExitCode, EBUSY);
+    EXPECT_THAT(outcome.Output,
+                EndsWith("\"YES\" ? \r\nA node is playing, or WARDEN is open: nothing was changed.\r\n"));
+    EXPECT_EQ(outcome.Errors, "USERS.DAT: Device or resource busy\n");
     EXPECT_EQ(os::FindFiles("").size(), 9u);
 }

@@ -34,7 +34,10 @@ ui::StatusLine InitStatusLine(std::vector<ui::Shortcut> shortcuts) {
 }
 
 ui::MenuBar OnOpenTerminal(std::vector<ui::MenuItem> menus) {
-    if (!console::terminal::Open()) FatalStartupError("Error - this editor must be run in a terminal.");
+    if (!console::terminal::Open()) {
+        os::Complain("Error - this editor must be run in a terminal.");
+        Halt(ExitFailure);
+    }
     return ui::MenuBar(std::move(menus));
 }
 

@@ -48,6 +48,10 @@ Console& Current() {
 
 void Install(std::unique_ptr<Console> console) { current = std::move(console); }
 
+void SilencePlainLines(bool silent) {
+    if (auto* plain = dynamic_cast<PlainConsole*>(&Current())) plain->Silence(silent);
+}
+
 void WriteLine(std::string_view text) {
     Current().Write(text);
     Current().Write("\r\n");

@@ -49,6 +49,8 @@ public:
 /// standard input and output when there is none.
 Console& Current();
 void Install(std::unique_ptr<Console> console);
+/// Whether plain lines reach standard output. A terminal or an installed console goes on as before.
+void SilencePlainLines(bool silent);
 
 void WriteLine(std::string_view text = {});
 /// Waits for a key; nothing when the keyboard is closed or the process is asked to stop.

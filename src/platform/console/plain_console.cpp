@@ -13,6 +13,7 @@ namespace console {
 
 void PlainConsole::Write(std::string_view text) {
     GridConsole::Write(text);
+    if (silent_) return;
     for (const char character : text) {
         if (character == '\r') {
             carriageReturned_ = true;
@@ -39,6 +40,11 @@ void PlainConsole::ClrScr() {
 }
 
 void PlainConsole::Show() { std::fflush(stdout); }
+
+void PlainConsole::Silence(bool silent) {
+    EndLine();
+    silent_ = silent;
+}
 
 void PlainConsole::FetchKeys() {
     pollfd input{KeyDescriptor(), POLLIN, 0};

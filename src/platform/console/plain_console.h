@@ -11,6 +11,8 @@ public:
     void GotoXY(int x, int y) override;
     void ClrScr() override;
     void Show() override;
+    /// While silent, it keeps the screen in memory only.
+    void Silence(bool silent);
 
 private:
     void FetchKeys() override;
@@ -20,6 +22,7 @@ private:
     bool lineOpen_ = false;
     bool carriageReturned_ = false;
     bool inputEnded_ = false;
+    bool silent_ = false;
     char lastKey_ = 0;
 };
 

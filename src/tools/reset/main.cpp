@@ -27,8 +27,9 @@ bool Confirmed() {
 std::optional<os::Lock> KeepNodesOut() {
     if (!os::FileExists(live_file::Users)) return {};
     auto lock = os::Lock::TryAcquire(live_file::Users, os::Lock::Mode::Exclusive);
-    if (!lock) os::FailOnFile(live_file::Users, EBUSY);
-    return lock;
+    if (lock) return lock;
+    std::cout << "\r\nA node is playing, or WARDEN is open: nothing was changed.\r\n" << std::flush;
+    os::FailOnFile(live_file::Users, EBUSY);
 }
 
 }  // namespace
@@ -38,9 +39,9 @@ int main() {
         std::cout << "\r\nReset ABORTED.\r\n";
         return 0;
     }
-    std::cout << "\r\nResetting the game now... " << std::flush;
     const GameFilesLock noNodeIsStarting;
     const auto lock = KeepNodesOut();
+    std::cout << "\r\nResetting the game now... " << std::flush;
     DeleteGameFiles();
     std::cout << "Reset completed.\r\n";
 }
