@@ -16,6 +16,7 @@
 #include "gamedata/players.h"
 #include "gamedata/prompts.h"
 #include "gamedata/run_state.h"
+#include "play/society/mail.h"
 #include "play/town/clone_bank.h"
 #include "script/hooks.h"
 #include "storage/game_lock.h"
@@ -92,6 +93,7 @@ void RetireClone(int user) {
 bool makingCharacter = false;
 
 void NewCharacter() {
+    DeletePrivateMailTo(CurrentUser.Alias);  // of the character who held the record until now
     const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
     CurrentUser = unborn;
