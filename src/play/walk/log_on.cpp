@@ -12,6 +12,7 @@
 #include "gamedata/game_log.h"
 #include "gamedata/live_state.h"
 #include "gamedata/monsters.h"
+#include "gamedata/npc_fortresses.h"
 #include "gamedata/places.h"
 #include "gamedata/players.h"
 #include "gamedata/prompts.h"
@@ -59,7 +60,7 @@ struct UserSlots {
 
 UserSlots FindUserSlot(std::string_view name) {
     UserSlots slots;
-    for (int number = 1; number <= MaxUsers && slots.Own == 0; ++number) {
+    for (int number = 1; number <= LastCallerRecord && slots.Own == 0; ++number) {
         const TUserRecord user = LoadUserRecord(number);
         if (user.RealName == name) slots.Own = number;
         if (slots.Free == 0 && user.IsFree()) slots.Free = number;
