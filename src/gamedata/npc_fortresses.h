@@ -5,6 +5,8 @@
 #include <vector>
 
 constexpr int NpcOwner = 255;
+/// The owner's record is the world's: no caller is given it, and it is not ranked among them.
+constexpr int LastCallerRecord = NpcOwner - 1;
 
 /// The lines between "&&&NPCFORT" and "&&&END".
 inline std::vector<std::string> NpcFortressLines;

@@ -8,6 +8,7 @@
 #include "gamedata/places.h"
 #include "platform/os/files.h"
 #include "play/maintenance/steps.h"
+#include "play/society/mail.h"
 #include "play/walk/death.h"
 
 namespace {
@@ -150,6 +151,7 @@ private:
         if (!user_.Alive && user_.DaysAway > SetupRecord.DaysAwayRemovalLimit) {
             Report(realName, text::Removed);
             user_.RealName = FreeUserName;
+            DeletePrivateMailTo(user_.Alias);
             LeaveTeam(number_, user_);  // or the next holder of the number would count as a member
         }
     }

@@ -85,6 +85,16 @@ bool IsMessageVisible(const TMessageHeader& message) {
            EqualsIgnoringCase(CurrentUser.Alias, message.To);
 }
 
+void DeletePrivateMailTo(std::string_view alias) {
+    if (alias.empty()) return;
+    for (int number = 1; number <= Messages().MessageCount(); ++number) {
+        const TMessageIndex message = Messages().ReadMessageIndex(number);
+        if (message.IsPrivate() && !message.IsDeleted() && EqualsIgnoringCase(message.To, alias)) {
+            Messages().DeleteMessage(number);
+        }
+    }
+}
+
 void CheckNewMail() {
     const int count = Messages().MessageCount();
     int unread = 0;

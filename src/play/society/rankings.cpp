@@ -5,6 +5,7 @@
 #include "gamedata/economy.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
+#include "gamedata/npc_fortresses.h"
 #include "gamedata/prompts.h"
 #include "gamedata/screen_state.h"
 #include "play/society/standings.h"
@@ -24,7 +25,7 @@ char TeamMark(int team) { return TeamTable.Has(team) ? " 123456789A"[team] : ' '
 
 std::vector<PlayerStanding> GatherPlayers() {
     std::vector<PlayerStanding> players;
-    for (int number = 1; number <= MaxUsers; ++number) {
+    for (int number = 1; number <= LastCallerRecord; ++number) {
         const bool isCurrent = number == CurrentUserNumber;
         if (!isCurrent && !PlayerPositionTable[number].Alive) continue;
         const TUserRecord user = isCurrent ? CurrentUser : LoadUserRecord(number);

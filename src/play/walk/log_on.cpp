@@ -12,10 +12,12 @@
 #include "gamedata/game_log.h"
 #include "gamedata/live_state.h"
 #include "gamedata/monsters.h"
+#include "gamedata/npc_fortresses.h"
 #include "gamedata/places.h"
 #include "gamedata/players.h"
 #include "gamedata/prompts.h"
 #include "gamedata/run_state.h"
+#include "play/society/mail.h"
 #include "play/town/clone_bank.h"
 #include "script/hooks.h"
 #include "storage/game_lock.h"
@@ -58,7 +60,7 @@ struct UserSlots {
 
 UserSlots FindUserSlot(std::string_view name) {
     UserSlots slots;
-    for (int number = 1; number <= MaxUsers && slots.Own == 0; ++number) {
+    for (int number = 1; number <= LastCallerRecord && slots.Own == 0; ++number) {
         const TUserRecord user = LoadUserRecord(number);
         if (user.RealName == name) slots.Own = number;
         if (slots.Free == 0 && user.IsFree()) slots.Free = number;
@@ -92,6 +94,7 @@ void RetireClone(int user) {
 bool makingCharacter = false;
 
 void NewCharacter() {
+    DeletePrivateMailTo(CurrentUser.Alias);  // of the character who held the record until now
     const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
     CurrentUser = unborn;

@@ -1,5 +1,6 @@
 #include "play/society/mail.h"
 
+#include "play/maintenance/maintenance.h"
 #include "play/society/mail_composer.h"
 #include "tests/play_support/play_test.h"
 
@@ -59,6 +60,42 @@ TEST_F(MailTest, TwoCallersCorrespondAndAThirdSeesOnlyThePublicMessages) {
         ReadMail();
         EXPECT_THAT(Seen(), HasSubstr("Agreed."));
         EXPECT_EQ(Messages().ReadMessageIndex(5).Subject, "Re: Ambush");
+    });
+}
+
+TEST_F(MailTest, PrivateLettersEndWithTheCharacterTheyWereForAndPublicOnesStay) {
+    Visit(
+        "raven\rSecret plan\ry\rthe gold is buried at 1,2\r\rS\r"
+        "all\rMarket day\rn\rStalls open.\r\rS\r"
+        "grace hopper\rAmbush\ry\rAt dawn.\r\rS\r",
+        [] {
+            AddPlayer(2, "GRACE HOPPER", {1, 1, 1});
+            TUserRecord raven = AddPlayer(4, "RAVEN", {1, 1, 1});
+            raven.Alive = false;
+            raven.DaysAway = 1000;
+            SaveUserRecord(4, raven);
+            for (int letter = 0; letter < 3; ++letter) WriteMail();
+            RunMaintenance();
+            EXPECT_TRUE(LoadUserRecord(4).IsFree());
+        });
+
+    // A newcomer who takes the alias, in another record, finds only the public letter.
+    visitor.Name = "RAVEN";
+    EXPECT_THAT(Play("Y\r1\r\r\rQ\rNQY"), AllOf(HasSubstr("1[2547]"), HasSubstr("Stalls open."),
+                                                Not(HasSubstr("Secret")), Not(HasSubstr("gold"))));
+    EXPECT_TRUE(StoredUser(3).Alive);
+
+    // Nor does the character he makes anew in his record after a death.
+    visitor.Name = "ADA LOVELACE";
+    Visit("raven\rNew plan\ry\rDig at noon.\r\rS\r", [] { WriteMail(); });
+    visitor.Name = "RAVEN";
+    Visit([] { CurrentUser.Alive = false; });
+    visitor.LogOnKeys = "CY ";
+    Visit([] {
+        EXPECT_TRUE(CurrentUser.Alive);
+        const auto deleted = [](int number) { return Messages().ReadMessageIndex(number).IsDeleted(); };
+        EXPECT_EQ((std::vector{deleted(1), deleted(2), deleted(3), deleted(4)}),
+                  (std::vector{true, false, false, true}));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "play/society/rankings.h"
 
+#include "gamedata/npc_fortresses.h"
 #include "gamedata/screen_state.h"
 #include "play/society/news.h"
 #include "play/society/standings.h"
@@ -19,7 +20,8 @@ void AddRival(int number, std::string_view name, const std::function<void(TUserR
 
 /// Ada leads on every measure. Bob has half of three and a third of her quest points: 1833. Cy has an eighth
 /// of her level and half of her body: 625. Every character is worth 1000 more than he owns. Cy's alias is
-/// as long as an alias can be, and the list shows all of it.
+/// as long as an alias can be, and the list shows all of it. The record of the world's own fortresses is
+/// no caller's, and is left out however it fares.
 void SetUpField() {
     CurrentUser.Money = 999'000;
     CurrentUser.Level = 8;
@@ -30,6 +32,8 @@ void SetUpField() {
     AddRival(3, "BOB", [](auto& u) { u.Money = 499'000, u.Level = 4, u.QuestFlags = 1, u.Team = 10; });
     AddRival(4, "SYSOP", [](auto& u) { u.Level = 99, u.Team = 2, u.OptionFlags = option::Unranked; });
     AddRival(5, "DEAD", [](auto& u) { u.Level = 99, u.Alive = false; });
+    AddRival(NpcOwner, "LOCALS", [](auto& u) { u.Level = 99; });
+    AddFortress(1, NpcOwner, {1, 9, 9});
     TeamTable[2] = {{{4}}, 1, "STAFF", "X"};
     TeamTable[10] = {{{2, 3}}, 2, "SALT DOGS", "X"};
 }

@@ -2,6 +2,7 @@
 #include "gamedata/data_set.h"
 #include "gamedata/items.h"
 #include "gamedata/monsters.h"
+#include "gamedata/npc_fortresses.h"
 #include "gamedata/objects.h"
 #include "play/walk/death.h"
 #include "tests/play_support/play_test.h"
@@ -46,12 +47,16 @@ TEST_F(LifeCycleTest, NoCallerIsHandedALinkedMonstersRecord) {
 }
 
 TEST_F(LifeCycleTest, AFullGameTurnsANewCallerAwayButAFreedSlotLosesItsClone) {
+    // The last record belongs to the world's own fortresses, so the game is full one record earlier.
     Visit([] {
-        for (int number = 2; number <= MaxUsers; ++number) AddPlayer(number, "SOMEBODY", {1, 1, 1});
+        for (int number = 2; number < NpcOwner; ++number) AddPlayer(number, "SOMEBODY", {1, 1, 1});
         SaveClone(200, {.Alive = true});
     });
     visitor.Name = "LATE COMER";
     EXPECT_THAT(Play(""), EndsWith("[2][4]"));
+    EXPECT_TRUE(StoredUser(NpcOwner).IsFree());
+    UserFile::Open().Save(NpcOwner, {.RealName = "LATE COMER", .Level = 1, .Alive = true});
+    EXPECT_THAT(Play(""), EndsWith("[2][4]"));  // nor does one whom an older game gave it
     UserFile::Open().Save(200, {.RealName = "Nil User", .MinutesToday = 9, .DeathsToday = 3});
     Visit([] {
         EXPECT_EQ(CurrentUserNumber, 200);
