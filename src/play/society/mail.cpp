@@ -72,6 +72,16 @@ void ShowMessage(int number) {
     SetColor(color::LightCyan);
 }
 
+/// A data set may let two characters share an alias: the letters then stay with the other.
+bool AliasHeldByAnother(int user, std::string_view alias) {
+    for (int other = 1; other <= MaxUsers; ++other) {
+        if (other == user) continue;
+        const TUserRecord record = other == CurrentUserNumber ? CurrentUser : LoadUserRecord(other);
+        if (!record.IsFree() && EqualsIgnoringCase(record.Alias, alias)) return true;
+    }
+    return false;
+}
+
 /// A reply repeats the sender and the subject, which a hidden message must not give away.
 void Reply(int number) {
     const TMessageIndex message = Messages().ReadMessageIndex(number);
@@ -85,8 +95,8 @@ bool IsMessageVisible(const TMessageHeader& message) {
            EqualsIgnoringCase(CurrentUser.Alias, message.To);
 }
 
-void DeletePrivateMailTo(std::string_view alias) {
-    if (alias.empty()) return;
+void DeletePrivateMailTo(int user, std::string_view alias) {
+    if (alias.empty() || AliasHeldByAnother(user, alias)) return;
     for (int number = 1; number <= Messages().MessageCount(); ++number) {
         const TMessageIndex message = Messages().ReadMessageIndex(number);
         if (message.IsPrivate() && !message.IsDeleted() && EqualsIgnoringCase(message.To, alias)) {

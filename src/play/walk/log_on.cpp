@@ -94,7 +94,7 @@ void RetireClone(int user) {
 bool makingCharacter = false;
 
 void NewCharacter() {
-    DeletePrivateMailTo(CurrentUser.Alias);  // of the character who held the record until now
+    DeletePrivateMailTo(CurrentUserNumber, CurrentUser.Alias);  // of the character who held the record until now
     const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
     CurrentUser = unborn;

@@ -99,6 +99,22 @@ TEST_F(MailTest, PrivateLettersEndWithTheCharacterTheyWereForAndPublicOnesStay) 
     });
 }
 
+TEST_F(MailTest, LettersStayWhenAnotherCharacterHoldsTheSameAlias) {
+    Visit("raven\rSecret plan\ry\rStill here.\r\rS\r", [] {
+        TUserRecord gone = AddPlayer(4, "RAVEN", {1, 1, 1});
+        gone.Alive = false;
+        gone.DaysAway = 1000;
+        SaveUserRecord(4, gone);
+        TUserRecord twin = AddPlayer(5, "CORVUS", {1, 1, 1});
+        twin.Alias = "RAVEN";
+        SaveUserRecord(5, twin);
+        WriteMail();
+        RunMaintenance();
+        EXPECT_TRUE(LoadUserRecord(4).IsFree());
+        EXPECT_FALSE(Messages().ReadMessageIndex(1).IsDeleted());
+    });
+}
+
 TEST_F(MailTest, TheReaderPagesLongMessagesAndWithholdsDeletedOnes) {
     BodyOf("gone\r\r");
     BodyOf(Times(9, "early\r") + "late\r\r");
