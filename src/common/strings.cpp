@@ -52,6 +52,19 @@ std::int32_t StrToLong(std::string_view text) { return Parse<std::int32_t>(text)
 
 std::int32_t NumberIn(std::string_view text) { return StrToLong(Trim(text)); }
 
+std::int32_t BoundedNumberIn(std::string_view text) {
+    constexpr std::int64_t Lowest = INT32_MIN, Highest = INT32_MAX;
+    const std::string trimmed = Trim(text);
+    if (const std::optional<std::int64_t> value = ParseInteger(trimmed))
+        return static_cast<std::int32_t>(std::clamp(*value, Lowest, Highest));
+    // Even beyond 64 bits it is a number if it is all digits after its sign.
+    std::string_view digits = trimmed;
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+    if (digits.empty() || !std::ranges::all_of(digits, IsDigit)) return 0;
+    return negative ? Lowest : Highest;
+}
+
 std::string Cut(std::string_view text, int length) {
     return std::string(text.substr(0, std::max(length, 0)));
 }

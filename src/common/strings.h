@@ -28,6 +28,8 @@ std::optional<double> ParseReal(std::string_view text);
 std::int32_t StrToLong(std::string_view text);
 /// The same with blanks allowed at both ends.
 std::int32_t NumberIn(std::string_view text);
+/// The same for a board's or a sysop's numbers, where one beyond 32 bits reads as the nearest that fits.
+std::int32_t BoundedNumberIn(std::string_view text);
 
 /// At most the first `length` characters.
 std::string Cut(std::string_view text, int length);

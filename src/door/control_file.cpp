@@ -35,7 +35,7 @@ bool Choose(const Table& table, std::string_view word, Value& value) {
 
 template <auto Setting>
 bool Number(const ControlLine& line) {
-    Caller.*Setting = StrToLong(line.Argument);
+    Caller.*Setting = BoundedNumberIn(line.Argument);
     return true;
 }
 
@@ -124,9 +124,9 @@ void ReadDoorCommandLine(const CommandLine& arguments, TCallerInfo& caller) {
             caller.InheritedComHandle =
                 handle && std::in_range<int>(*handle) ? static_cast<int>(*handle) : -1;
         } else if (argument.starts_with("/N") && IsDigit(argument[2])) {
-            caller.NodeNumber = StrToLong(argument.substr(2));
+            caller.NodeNumber = BoundedNumberIn(argument.substr(2));
         } else if (argument.starts_with("/B") && IsDigit(argument[2])) {
-            caller.LockedBaud = StrToLong(argument.substr(2));
+            caller.LockedBaud = BoundedNumberIn(argument.substr(2));
         } else if (argument.starts_with("/P")) {
             const std::string path = written.substr(2);
             // Closed by the separator that the path uses, so that the information screen shows it as written.

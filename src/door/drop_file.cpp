@@ -45,7 +45,7 @@ std::string Printable(Text text) {
 /// Of "COM2", with or without a colon.
 int PortIn(Text text) {
     text.remove_prefix(std::min<std::size_t>(3, text.size()));
-    return NumberIn(text.substr(0, text.find_first_not_of("0123456789")));
+    return BoundedNumberIn(text.substr(0, text.find_first_not_of("0123456789")));
 }
 
 /// All but the first word run together into the last name.
@@ -69,26 +69,26 @@ void FirstName(Text text) { Caller.UserFirstName = Trim(Printable(text)); }
 void LastName(Text text) { Caller.UserLastName = Trim(Printable(text)); }
 void SysopName(Text text) { SplitName(text, Caller.SysopFirstName, Caller.SysopLastName); }
 void BoardName(Text text) { Caller.BbsName = Cut(Printable(text), MaxBbsNameLength); }
-void Security(Text text) { Caller.SecurityLevel = NumberIn(text); }
-void Minutes(Text text) { Caller.MinutesAllowed = NumberIn(text); }
-void Seconds(Text text) { Caller.MinutesAllowed = NumberIn(text.substr(0, text.find('.'))) / 60; }
-void Baud(Text text) { Caller.BaudRate = NumberIn(text); }
-void Port(Text text) { Caller.ComPort = NumberIn(text); }
+void Security(Text text) { Caller.SecurityLevel = BoundedNumberIn(text); }
+void Minutes(Text text) { Caller.MinutesAllowed = BoundedNumberIn(text); }
+void Seconds(Text text) { Caller.MinutesAllowed = BoundedNumberIn(text.substr(0, text.find('.'))) / 60; }
+void Baud(Text text) { Caller.BaudRate = BoundedNumberIn(text); }
+void Port(Text text) { Caller.ComPort = BoundedNumberIn(text); }
 void PortName(Text text) { Caller.ComPort = PortIn(text); }
 void Remote(Text) { Caller.LocalMode = false; }
 void RemoteUnlessPortZero(Text) { Caller.LocalMode = Caller.ComPort == 0; }
-void RemoteUnlessZero(Text text) { Caller.LocalMode = NumberIn(text) == 0; }
-void LocalIfZero(Text text) { LocalIf(NumberIn(text) == 0); }
+void RemoteUnlessZero(Text text) { Caller.LocalMode = BoundedNumberIn(text) == 0; }
+void LocalIfZero(Text text) { LocalIf(BoundedNumberIn(text) == 0); }
 
 /// Such as "38400 BAUD,N,8,1".
 void LineSettings(Text text) {
     const auto end = UpperCase(text).find("BAUD");
-    Caller.BaudRate = end == Text::npos ? 0 : NumberIn(text.substr(0, end));
+    Caller.BaudRate = end == Text::npos ? 0 : BoundedNumberIn(text.substr(0, end));
     LocalIf(Caller.BaudRate == 0);
 }
 
 void GraphicsCode(Text text) {
-    Caller.GraphicsMode = std::clamp(NumberIn(text), 0, 253) + (Caller.UseColorOne ? 2 : 1);
+    Caller.GraphicsMode = std::clamp(BoundedNumberIn(text), 0, 253) + (Caller.UseColorOne ? 2 : 1);
 }
 
 /// In place of a line number: what holds even for an empty file.
@@ -238,7 +238,7 @@ bool ReadPcBoard14(Text record) {
     const std::string fullName = Trim(record.substr(84, 25));
     LastName(fullName.substr(std::min(fullName.find(' '), fullName.size())));
     Caller.MinutesAllowed = RecordFrom<Word>(record.substr(109));
-    Caller.ComPort = Caller.BaudRate == 0 ? 0 : NumberIn(record.substr(125, 1));
+    Caller.ComPort = Caller.BaudRate == 0 ? 0 : BoundedNumberIn(record.substr(125, 1));
     Caller.SecurityLevel = 50;
     Caller.LocalMode = Caller.ComPort == 0;
     return true;

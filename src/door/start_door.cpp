@@ -36,7 +36,7 @@ void PrepareLocalScreen() {
 }
 
 void IdentifyCaller(const CommandLine& arguments) {
-    if (const int node = StrToLong(FirstOf(arguments)); node > 0 && Caller.BbsType == BbsKind::Local) {
+    if (const int node = BoundedNumberIn(FirstOf(arguments)); node > 0 && Caller.BbsType == BbsKind::Local) {
         Caller.NodeNumber = node;
     }
     // Without a terminal the screens of a remote visit are the caller's alone: a board's log gets only the

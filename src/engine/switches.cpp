@@ -44,7 +44,8 @@ void HandleControlKeyword(const ControlLine& line) {
     if (line.Keyword == "NOAUTOMAINT") AutoMaintenance = false;
     if (line.Keyword == "ANSIRANK") AnsiRankingFile = Cut(line.ArgumentAsWritten, MaxPathLength);
     if (line.Keyword == "ASCIIRANK") PlainRankingFile = Cut(line.ArgumentAsWritten, MaxPathLength);
-    if (line.Keyword == "MAXZARTIME") DailyTimeLimit = std::clamp(StrToLong(line.Argument), 0, UINT16_MAX);
+    if (line.Keyword == "MAXZARTIME")
+        DailyTimeLimit = std::clamp(BoundedNumberIn(line.Argument), 0, UINT16_MAX);
 }
 
 bool CheckMaintenanceSwitch(const CommandLine& arguments) {

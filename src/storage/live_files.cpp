@@ -110,6 +110,11 @@ void UserFile::Save(int user, TUserRecord record) {
     records_.Write(user, record);
 }
 
+std::optional<os::Lock> UserFile::TryHoldRecord(int user) {
+    constexpr std::int64_t RecordSize = sizeof(TUserRecord);
+    return os::Lock::TryAcquireBytes(live_file::Users, user * RecordSize, RecordSize);
+}
+
 void UserFile::Amend(int user, const std::function<void(TUserRecord&)>& change) {
     const GameFilesLock lock;
     TUserRecord record = records_.Read(user);

@@ -43,6 +43,8 @@ public:
     /// Changes the record as the file has it at this moment, and no other byte of it.
     void Amend(int user, const std::function<void(TUserRecord&)>& change);
     void Sync() { records_.Sync(); }
+    /// A lock on the record for the visit of its character: nothing while another visit has it.
+    static std::optional<os::Lock> TryHoldRecord(int user);
 
 private:
     UserFile(os::Lock inUse, os::File file) : inUse_(std::move(inUse)), records_(std::move(file)) {}

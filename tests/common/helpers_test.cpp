@@ -28,6 +28,19 @@ TEST(Strings, WhatIsNoNumberReadsAsZero) {
     for (const char* text : {"", "12x", "1 ", "+-1", "2147483648"}) EXPECT_EQ(StrToLong(text), 0) << text;
 }
 
+TEST(Strings, ANumberBeyondThirtyTwoBitsCanReadAsTheNearestThatFits) {
+    const std::pair<const char*, std::int32_t> cases[] = {{" 2147483648 ", INT32_MAX},
+                                                          {"-2147483649", INT32_MIN},
+                                                          {"+99999999999999999999999", INT32_MAX},
+                                                          {"-99999999999999999999999", INT32_MIN},
+                                                          {"65535", 65535},
+                                                          {"", 0},
+                                                          {"12x", 0},
+                                                          {"+-1", 0},
+                                                          {"99999999999999999999x", 0}};
+    for (const auto& [text, number] : cases) EXPECT_EQ(BoundedNumberIn(text), number) << text;
+}
+
 TEST(Numbers, HalvesRoundToEvenAndNothingWraps) {
     EXPECT_EQ(Round(4.5), 4);
     EXPECT_EQ(Round(7.5), 8);

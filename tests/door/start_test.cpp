@@ -107,6 +107,41 @@ TEST_F(DoorStart, EveryBoardsDropFileIsRead) {
     }
 }
 
+TEST_F(DoorStart, ANumberTooLargeForItsFieldReadsAsTheLargestItHolds) {
+    const auto doorSys = [](const char* speed, const char* security, const char* minutes) {
+        return DropLines({{1, "COM1:"}, {5, speed}, {10, "Al Bo"}, {15, security}, {19, minutes}});
+    };
+    const struct {
+        std::string Control, File, Content, Switch, Expected;
+    } cases[] = {
+        {"DOORSYS", "DOOR.SYS", doorSys("300", "9", "2147483648"), "/N2",
+         "AL/BO remote plain 1 300 9 999 2 0"},
+        {"DOORSYS", "DOOR.SYS", doorSys("300", "9", "65535"), "/N2", "AL/BO remote plain 1 300 9 999 2 0"},
+        {"DOORSYS", "DOOR.SYS", doorSys("99999999999999999999", "4294967296", "-2147483649"), "/N2",
+         "AL/BO remote plain 1 2147483647 2147483647 0 2 0"},
+        {"DOORSYS\nMAXTIME 99999999999", "DOOR.SYS", doorSys("300", "9", "60"), "/B4294967296",
+         "AL/BO remote plain 1 300 9 60 1 2147483647"},
+        {"WWIV", "CHAIN.TXT",
+         DropLines({{2, "Al Bo"}, {14, "0"}, {15, "1"}, {16, "99999999999.00"}, {21, "1"}}), "/N2",
+         "AL/BO remote plain 1 77 77 999 2 0"},
+        {"RBBS", "DORINFO3.DEF",
+         DropLines({{4, "COM1"}, {5, "300 BAUD"}, {7, "Al"}, {8, "Bo"}, {10, "0"}, {12, "3000000000"}}),
+         "/N3", "AL/BO remote plain 1 300 77 999 3 0"},
+        {"LOCAL", "", "", "99999999999", "THE/SYSOP local ansi 0 0 255 120 2147483647 0"},
+    };
+    for (const auto& board : cases) {
+        PutFile("GAME.CTL", "BBSTYPE " + board.Control);
+        if (!board.File.empty()) PutFile(board.File, board.Content);
+        Visit([&](FakeLine&) {
+            SysopTypes("\r\r");
+            StartDoor("GAME.CTL", {board.Switch});
+            EXPECT_EQ(Summary() + ' ' + IntToStr(Caller.NodeNumber) + ' ' + IntToStr(Caller.LockedBaud),
+                      board.Expected)
+                << board.Content;
+        });
+    }
+}
+
 TEST_F(DoorStart, ABoardHandsOverNoControlBytes) {
     const struct {
         std::string Type, File, Content, Expected;

@@ -23,10 +23,10 @@ std::string NameOf(int node) { return "CALLER N" + IntToStr(node); }
 class ManyNodes : public PlayTest {
 protected:
     /// Numbers the nodes from 1.
-    void Dial(int count, const Session::Arguments& switches = {}) {
+    void Dial(int count, const Session::Arguments& switches = {}, std::string (*nameOf)(int) = NameOf) {
         const int first = nodes.size() + 1;
         for (int node = first; node < first + count; ++node) {
-            PutDropFile({.Name = NameOf(node)});
+            PutDropFile({.Name = nameOf(node)});
             PutFile("node" + IntToStr(node) + "/DORINFO" + IntToStr(node) + ".DEF", FileText("DORINFO1.DEF"));
         }
         for (int node = first; node < first + count; ++node) {
@@ -183,6 +183,38 @@ TEST_F(ManyNodes, WithTheNodeLockExactlyOneOfThoseWhoStartTogetherPlays) {
         for (Session& node : nodes) EXPECT_EQ(node.Finish(), 0);
         EXPECT_THAT(os::FindFiles("ZARINUSE"), testing::IsEmpty());
     }
+}
+
+TEST_F(ManyNodes, ACallerOnLineAtOneNodeIsTurnedAwayAtAnotherUntilThatVisitEndsHoweverItEnds) {
+    const auto mailMan = [](int) { return std::string("Mail Man"); };
+    visitor.Name = "MAIL   man";
+    Visit([] { CurrentUser.Money = 1500; });
+    const auto putAllInTheBank = [] {
+        Line().Then([] {
+            CurrentUser.BankAccount += CurrentUser.Money;
+            CurrentUser.Money = 0;
+        });
+    };
+
+    Dial(1, {"/NOAUTOMAINT"}, mailMan);
+    Take(1, {ReachTheMap[0], ReachTheMap[1]});
+    const std::string before = FileText("USERS.DAT");
+    EXPECT_THAT(Play("N", putAllInTheBank), AllOf(testing::HasSubstr("on line at another node"),
+                                                  testing::Not(testing::HasSubstr("[2843]"))));
+    EXPECT_TRUE(FileText("USERS.DAT") == before) << "the node that turned him away saved his record";
+    Take(1, {{"QY", "[394]"}});
+    EXPECT_EQ(Node(1).Finish(), 0);
+    EXPECT_EQ(StoredUser().Money, 1500);
+    EXPECT_EQ(StoredUser().BankAccount, 0);
+
+    // The system lets go of a node that it kills.
+    Dial(1, {"/NOAUTOMAINT"}, mailMan);
+    Take(2, {ReachTheMap[0], ReachTheMap[1]});
+    Node(2).Signal(SIGKILL);
+    Node(2).Finish();
+    EXPECT_THAT(Play("N", putAllInTheBank), testing::HasSubstr("[2843]"));
+    EXPECT_EQ(StoredUser().Money, 0);
+    EXPECT_EQ(StoredUser().BankAccount, 1500);
 }
 
 TEST_F(ManyNodes, CallersWhoSitAtPromptsHoldUpNobodyAndKeepTheirInterest) {

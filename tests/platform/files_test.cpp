@@ -50,3 +50,18 @@ TEST_F(Files, SharedLocksKeepOutAnExclusiveOneWhileTheyLive) {
     }
     EXPECT_TRUE(os::Lock::TryAcquire(".", Exclusive));
 }
+
+TEST_F(Files, ALockOnBytesKeepsOutOnlyThoseBytesUntilItsOwnFileCloses) {
+    PutFile("USERS.DAT", std::string(30, ' '));
+    {
+        const std::optional<os::Lock> second = os::Lock::TryAcquireBytes("USERS.DAT", 10, 10);
+        ASSERT_TRUE(second);
+        EXPECT_FALSE(os::Lock::TryAcquireBytes("users.dat", 19, 5));
+        EXPECT_TRUE(os::Lock::TryAcquireBytes("USERS.DAT", 20, 10));
+        EXPECT_TRUE(os::Lock::TryAcquire("USERS.DAT", os::Lock::Mode::Exclusive));
+        // Another descriptor of the same file, opened and closed by this process, leaves it be.
+        os::File::Open("USERS.DAT").Size();
+        EXPECT_FALSE(os::Lock::TryAcquireBytes("USERS.DAT", 10, 1));
+    }
+    EXPECT_TRUE(os::Lock::TryAcquireBytes("USERS.DAT", 10, 1));
+}

@@ -10,6 +10,7 @@
 #include "door/pictures.h"
 #include "gamedata/data_set.h"
 #include "gamedata/game_log.h"
+#include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
 #include "gamedata/monsters.h"
 #include "gamedata/npc_fortresses.h"
@@ -17,6 +18,7 @@
 #include "gamedata/players.h"
 #include "gamedata/prompts.h"
 #include "gamedata/run_state.h"
+#include "platform/os/lock.h"
 #include "play/society/mail.h"
 #include "play/town/clone_bank.h"
 #include "script/hooks.h"
@@ -68,16 +70,32 @@ UserSlots FindUserSlot(std::string_view name) {
     return slots;
 }
 
-/// The caller's record number; 0 when there is no room for him. A new caller's name goes into his record at
-/// once, so that no other node gives it away too.
+/// His record, held for the whole visit so that no other node lets him play at the same time. The system
+/// lets go of it with the process, however that ends.
+std::optional<os::Lock> OwnRecord;
+
+constexpr int NoSlot = 0, OnAnotherNode = -1;
+
+/// The caller's record number, held for his visit. A new caller's name goes into his record at once, so that
+/// no other node gives it away too.
 int ClaimUserSlot() {
     const std::string name = CallerName();
-    if (EqualsIgnoringCase(name, FreeUserName) || IsLinkedMonsterName(name)) return 0;
+    if (EqualsIgnoringCase(name, FreeUserName) || IsLinkedMonsterName(name)) return NoSlot;
+    OwnRecord.reset();
     const GameFilesLock lock;
     const UserSlots slots = FindUserSlot(name);
-    if (slots.Own != 0) return slots.Own;
-    if (slots.Free != 0) SaveUserRecord(slots.Free, {.RealName = name});
-    return slots.Free;
+    const int number = slots.Own != 0 ? slots.Own : slots.Free;
+    if (number == NoSlot) return NoSlot;
+    if (!(OwnRecord = UserFile::TryHoldRecord(number))) return OnAnotherNode;
+    if (slots.Own == 0) SaveUserRecord(number, {.RealName = name});
+    return number;
+}
+
+/// Before anything of his record is loaded, so that leaving saves none of it.
+void TurnAwayTwin() {
+    PrintLine("You are on line at another node. Call again when that visit is over.");
+    NewLineWaitForKey();
+    Halt();
 }
 
 /// Only just claimed, or the line dropped before the scripts had made him.
@@ -205,7 +223,8 @@ void LogOn() {
     Print(text::Searching);
     Pause(250);
     const int number = ClaimUserSlot();
-    if (number == 0) {
+    if (number == OnAnotherNode) TurnAwayTwin();
+    if (number == NoSlot) {
         Print(text::NoRoom);
         Halt();
     }
