@@ -51,8 +51,8 @@ void SaveAllOnExit() {
         UpdatePositionEntry(CurrentUserNumber, CurrentUser);
     }
     FlushLogCounters();
-    // What he dropped or took is in his pack or on the ground: his record is written only once every image is
-    // on the disk, and they are renamed in only once it is written, so a full disk leaves him as he came.
+    // What he dropped or took must stay in his pack or on the ground, not in both or neither: his record is
+    // written only once every image is on the disk, and they are renamed in only once it is written.
     LiveWorld.SaveAll([=] {
         if (loggedOn) WriteCurrentUser();
     });
