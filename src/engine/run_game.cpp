@@ -43,15 +43,20 @@ void SaveAllOnExit() {
     if (!GameStarted) return;
     const GameFilesLock lock;
     if (LiveWorld.GameHasEnded()) return;
-    if (CurrentUserNumber != 0) {
+    const bool loggedOn = CurrentUserNumber != 0;
+    if (loggedOn) {
         CurrentUser.MinutesToday.SetClamped(PlayTimeAtLogOn + MinutesOnline());
-        SaveCurrentUser();
         // His entry must hold over an attacker's, as his record does, even when he has not moved.
         LiveWorld.Refresh({Image::Positions});
         UpdatePositionEntry(CurrentUserNumber, CurrentUser);
     }
     FlushLogCounters();
-    LiveWorld.SaveAll();
+    // What he dropped or took must stay in his pack or on the ground, not in both or neither: his record is
+    // written only once every image is on the disk, and they are renamed in only once it is written.
+    LiveWorld.SaveAll([=] {
+        if (loggedOn) WriteCurrentUser();
+    });
+    if (loggedOn) SyncUserFile();
     FlushRegistryIfDirty();
     CloseLiveFiles();
 }

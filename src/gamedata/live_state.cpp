@@ -62,10 +62,16 @@ void LoadCurrentUser(int user) {
 }
 
 void SaveCurrentUser() {
+    WriteCurrentUser();
+    SyncUserFile();
+}
+
+void WriteCurrentUser() {
     SaveUserChanges(CurrentUserNumber, KnownUser, CurrentUser);
     KnownUser = CurrentUser;
-    Opened(UsersFile).Sync();
 }
+
+void SyncUserFile() { Opened(UsersFile).Sync(); }
 
 TCloneRecord LoadClone(int user) {
     return IsRecordNumber(user) ? Opened(ClonesFile).Read(user) : TCloneRecord{};

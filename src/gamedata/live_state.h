@@ -55,6 +55,9 @@ void SaveClone(int user, const TCloneRecord& clone);
 void LoadCurrentUser(int user);
 /// Keeps what a maintenance or another node has booked to him since. Returns once it is on the disk.
 void SaveCurrentUser();
+/// The same, but it is on the disk only after SyncUserFile.
+void WriteCurrentUser();
+void SyncUserFile();
 
 MessageBase& Messages();
 

@@ -55,9 +55,18 @@ void WithMemberOf(Image image, const auto& function) {
     }
 }
 
-void Store(const WorldState& world, Image image) {
-    const std::string bytes = Encode(world, image);
-    if (os::TryReadFile(FileOf(image)) != bytes) os::ReplaceFile(FileOf(image), bytes, os::Privacy::Private);
+/// Replaces the files that differ, together.
+void Store(const WorldState& world, const std::vector<Image>& images,
+           const std::function<void()>& beforeRenaming = {}) {
+    std::vector<std::string> contents;
+    contents.reserve(images.size());  // the replacements point into them
+    std::vector<os::Replacement> changed;
+    for (const Image image : images) {
+        const std::string& bytes = contents.emplace_back(Encode(world, image));
+        if (os::TryReadFile(FileOf(image)) != bytes)
+            changed.push_back({FileOf(image), bytes, os::Privacy::Private});
+    }
+    os::ReplaceFiles(changed, beforeRenaming);
 }
 
 template <Record T>
@@ -142,7 +151,7 @@ LoadResult WorldImages::Load(Image image) {
     return whole ? LoadResult::Loaded : LoadResult::Damaged;
 }
 
-void WorldImages::Refresh(std::initializer_list<Image> images) {
+void WorldImages::Refresh(const std::vector<Image>& images) {
     const GameFilesLock lock;
     if (GameHasEnded()) return;
     for (const Image image : images) {
@@ -159,17 +168,17 @@ void WorldImages::Refresh(std::initializer_list<Image> images) {
 
 void WorldImages::RefreshAll() { Refresh(AllImages); }
 
-void WorldImages::Save(std::initializer_list<Image> images) {
+void WorldImages::Save(const std::vector<Image>& images, const std::function<void()>& beforeRenaming) {
     const GameFilesLock lock;
     if (GameHasEnded()) return;
     Refresh(images);
+    Store(*this, images, beforeRenaming);
     for (const Image image : images) {
-        Store(*this, image);
         WithMemberOf(image, [&](auto member) { loaded_.*member = this->*member; });
     }
 }
 
-void WorldImages::SaveAll() { Save(AllImages); }
+void WorldImages::SaveAll(const std::function<void()>& beforeRenaming) { Save(AllImages, beforeRenaming); }
 
 void WorldImages::Claim(Image image, const std::function<void()>& change) {
     const GameFilesLock lock;
@@ -181,6 +190,6 @@ void WorldImages::Claim(Image image, const std::function<void()>& change) {
     WithMemberOf(image, [&](auto member) {
         claimed.*member = Merged(before.*member, this->*member, loaded_.*member);
     });
-    Store(claimed, image);
+    Store(claimed, {image});
     loaded_ = claimed;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/records/fortress.h"
 #include "common/records/game_state.h"
@@ -74,11 +75,13 @@ public:
     /// An image that is missing or damaged is left empty, and its file untouched.
     LoadResult Load(Image image);
     /// Takes in what others have saved, and keeps this process's own changes. Objects may change their slots.
-    void Refresh(std::initializer_list<Image> images);
+    void Refresh(const std::vector<Image>& images);
     void RefreshAll();
-    /// Refreshes, then replaces each file that differs atomically, in the order given.
-    void Save(std::initializer_list<Image> images);
-    void SaveAll();
+    /// Refreshes, then replaces the files that differ, all together (see os::ReplaceFiles): a save that fails
+    /// leaves every one as it was. `beforeRenaming` runs when their new contents are on the disk, for what
+    /// must fail with them, as a record that goes with the images. Once the game has ended it does not run.
+    void Save(const std::vector<Image>& images, const std::function<void()>& beforeRenaming = {});
+    void SaveAll(const std::function<void()>& beforeRenaming = {});
     /// For what only one node may have, such as a free slot: refreshes the image, runs the change and stores
     /// that change alone, all in one turn. The change must not wait for the caller.
     void Claim(Image image, const std::function<void()>& change);

@@ -6,6 +6,7 @@
 
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
+#include "play/walk/ground_objects.h"
 #include "tests/editors/editor_session.h"
 #include "tests/play_support/play_test.h"
 
@@ -98,6 +99,41 @@ TEST_P(FailedWrites, ASaveLeavesEveryFileOldOrNew) {
                                          }
                                      });
     EXPECT_GE(failures, 17) << "a record, four images and the registry";
+}
+
+TEST_P(FailedWrites, WhatACallerDropsOrTakesStaysInOnePlace) {
+    const auto medkits = [](const auto& items) {
+        return std::ranges::count_if(items, [](const TItem& item) { return item.Is(application::Medical); });
+    };
+    for (const bool drops : {true, false}) {
+        SCOPED_TRACE(drops ? "dropped" : "taken");
+        Visit([=] {
+            CurrentUser.Inventory = {};
+            for (const int slot : ObjectsAt(PlayerPlace())) RemoveObject(slot);
+            if (drops) CurrentUser.Inventory[1] = NewItem(application::Medical);
+            if (!drops) CreateObjectAt(NewItem(application::Medical), PlayerPlace());
+        });
+        const auto inPackAndOnTheGround = [&] {
+            return std::pair{medkits(StoredUser().Inventory), medkits(StoredWorld().Objects.Table)};
+        };
+        const auto before = inPackAndOnTheGround();
+        ASSERT_EQ(before.first + before.second, 1);
+        const int failures = AtEveryStep(
+            [&](int step) {
+                Visit("ALL\r", [=] {
+                    drops ? DropObject() : TakeObject();
+                    FailAt(step);
+                });
+            },
+            [&] {
+                const auto [inPack, onTheGround] = inPackAndOnTheGround();
+                EXPECT_EQ(inPack + onTheGround, 1);
+                EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), GetParam() == Fault::ProcessDies ? 0 : 1)
+                    << outcome.Errors;
+            });
+        EXPECT_GE(failures, 5) << "his record and two images";
+        EXPECT_NE(inPackAndOnTheGround(), before);
+    }
 }
 
 TEST_P(FailedWrites, TheFirstCallOfANewGameMayBreakAnywhere) {

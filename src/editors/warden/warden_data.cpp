@@ -57,7 +57,8 @@ WardenData OpenGameDataFiles() {
 }
 
 void SaveImages(WardenData& data) {
-    data.World.Save({Image::Objects});
-    if (data.FortressesEdited) data.World.Save({Image::Fortresses});
-    if (data.WorldStateEdited) data.World.Save({Image::GameRecord});
+    std::vector<Image> images{Image::Objects};
+    if (data.FortressesEdited) images.push_back(Image::Fortresses);
+    if (data.WorldStateEdited) images.push_back(Image::GameRecord);
+    data.World.Save(images);
 }

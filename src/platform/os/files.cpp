@@ -22,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 FaultSource faultSource;
+/// What a replacement of several files has written but not yet put in place. A file error erases them.
+std::vector<std::string> unplacedTemporaries;
 
 int InjectedFault(std::string_view name) { return faultSource ? faultSource(name) : 0; }
 
@@ -114,9 +116,25 @@ void SyncDirectoryOf(const fs::path& path) {
     close(descriptor);
 }
 
+/// A link is replaced by way of what it leads to.
+fs::path ReplacedPath(std::string_view name) {
+    fs::path path = ResolvePath(name);
+    if (std::error_code error; fs::is_symlink(path, error)) {
+        if (const fs::path target = fs::canonical(path, error); !error) path = target;
+    }
+    return path;
+}
+
+/// A device such as /dev/null is written to, never renamed over.
+bool IsDevice(const fs::path& path) {
+    std::error_code error;
+    return fs::is_other(path, error);
+}
+
 }  // namespace
 
 void FailOnFile(std::string_view name, int error) {
+    for (const std::string& temporary : std::exchange(unplacedTemporaries, {})) unlink(temporary.c_str());
     Complain(std::string(name) + ": " + std::strerror(error));
     Exit(error);
 }
@@ -181,18 +199,34 @@ std::string ReadFile(std::string_view name) {
 }
 
 void ReplaceFile(std::string_view name, std::string_view content, Privacy privacy) {
-    fs::path path = ResolvePath(name);
-    if (std::error_code error; fs::is_symlink(path, error)) {
-        if (const fs::path target = fs::canonical(path, error); !error) path = target;
+    ReplaceFiles({{name, content, privacy}});
+}
+
+void ReplaceFiles(const std::vector<Replacement>& files, const std::function<void()>& beforeRenaming) {
+    std::vector<fs::path> paths;
+    std::vector<std::string> temporaries;  // empty for a device
+    for (const Replacement& file : files) {
+        const fs::path& path = paths.emplace_back(ReplacedPath(file.Name));
+        temporaries.push_back(IsDevice(path) ? "" : WriteTemporary(path, file.Content, file.Visibility));
+        if (!temporaries.back().empty()) unplacedTemporaries.push_back(temporaries.back());
     }
-    // A device such as /dev/null is written to, never renamed over.
-    if (std::error_code error; fs::is_other(path, error)) return AppendToFile(path.native(), content);
-    const std::string temporary = WriteTemporary(path, content, privacy);
-    if (const int error = ErrorOf(rename(temporary.c_str(), path.c_str()))) {
-        unlink(temporary.c_str());
-        FailOnFile(name, error);
+    if (beforeRenaming) beforeRenaming();
+    std::vector<fs::path> directories;
+    for (std::size_t n = 0; n < files.size(); ++n) {
+        if (temporaries[n].empty()) {
+            AppendToFile(paths[n].native(), files[n].Content);
+            continue;
+        }
+        std::erase(unplacedTemporaries, temporaries[n]);
+        if (const int error = ErrorOf(rename(temporaries[n].c_str(), paths[n].c_str()))) {
+            unlink(temporaries[n].c_str());
+            FailOnFile(files[n].Name, error);
+        }
+        if (std::ranges::find(directories, paths[n].parent_path()) == directories.end()) {
+            directories.push_back(paths[n].parent_path());
+            SyncDirectoryOf(paths[n]);
+        }
     }
-    SyncDirectoryOf(path);
 }
 
 bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy) {

@@ -37,6 +37,14 @@ std::string ReadFile(std::string_view name);
 
 /// Replaces or creates the file atomically: a crash leaves the old content or the new.
 void ReplaceFile(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
+struct Replacement {
+    std::string_view Name, Content;
+    Privacy Visibility = Privacy::Public;
+};
+/// Replaces the files together: every new content is on the disk before the first file is replaced, so that a
+/// failure to write one, as on a full disk, leaves all of them as they were. So does a file error in
+/// `beforeRenaming`, which runs once all are written.
+void ReplaceFiles(const std::vector<Replacement>& files, const std::function<void()>& beforeRenaming = {});
 /// Creates the file atomically unless it exists; tells whether it did.
 bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
 /// An append that fails leaves the file as it was.
