@@ -18,6 +18,7 @@
 #include "script/code.h"
 #include "storage/game_lock.h"
 #include "storage/message_base.h"
+#include "storage/registry.h"
 
 // No game text can be read before the load is nearly done, so every message here is a literal.
 namespace {
@@ -134,9 +135,22 @@ bool LoadOrCreate(Image image) {
     return LiveWorld.Load(image) != LoadResult::Damaged;
 }
 
+/// The files that are not read whole at the start. They are checked before anything is written: a damaged one
+/// would otherwise be met only in the middle of a visit, after it had written other files, or would give one
+/// player's letter to another.
+std::optional<std::string_view> CheckFilesWrittenInPlace() {
+    RequireReadableRegistry();
+    if (!HasWholeUserFile()) return "Error - USERS.DAT has been corrupted!";
+    if (!HasWholeCloneFile()) return "Error - CLONES.DAT has been corrupted!";
+    if (!HasWholeMessageIndex()) return "Error - MSGIDX.DAT is corrupted!";
+    if (!HasEveryMessageText()) return "Error - MSGBDY.DAT is corrupted!";
+    return {};
+}
+
 /// Returns the message for a damaged file. It is shown only afterwards, so that no node waits on its pause.
 std::optional<std::string_view> LoadLiveFiles() {
     const GameFilesLock lock;  // no other node is halfway through its save
+    if (const auto damage = CheckFilesWrittenInPlace()) return damage;
     WriteVersionFile();
     OpenUserFile();
     ShowStartupStep("Reading Objects");
@@ -150,8 +164,6 @@ std::optional<std::string_view> LoadLiveFiles() {
     if (!LoadOrCreate(Image::GameRecord)) return "Error - MDATA.dat has been corrupted.";
     ShowStartupStep("Opening Team File");
     if (LiveWorld.Load(Image::Teams) == LoadResult::Damaged) return "Error - Teams.Dat has been corrupted.";
-    // Opened only later, but the next letter would be written over a record cut short.
-    if (!HasWholeMessageIndex()) return "Error - MSGIDX.DAT is corrupted!";
     return {};
 }
 

@@ -77,6 +77,12 @@ void CreateRecordFileIfMissing(std::string_view name, const T& record) {
     os::CreateFileIfMissing(name, content, os::Privacy::Private);
 }
 
+template <Record T>
+bool HoldsEveryRecord(std::string_view name) {
+    const std::optional<os::File> file = os::File::TryOpen(name, os::File::Access::ReadWrite);
+    return !file || file->Size() == RecordsPerFile * std::int64_t{sizeof(T)};
+}
+
 }  // namespace
 
 std::string live_file::Notebook(int user) { return IntToStr(user) + ".NTS"; }
@@ -130,6 +136,10 @@ void UserFile::Amend(int user, const std::function<void(TUserRecord&)>& change) 
     change(record);
     records_.Write(user, record);
 }
+
+bool HasWholeUserFile() { return HoldsEveryRecord<TUserRecord>(live_file::Users); }
+
+bool HasWholeCloneFile() { return HoldsEveryRecord<TCloneRecord>(live_file::Clones); }
 
 void CreateCloneFileIfMissing() { CreateRecordFileIfMissing(live_file::Clones, TCloneRecord{}); }
 

@@ -54,6 +54,11 @@ private:
     RecordFile<TUserRecord> records_;
 };
 
+/// Whether USERS.DAT, or CLONES.DAT, holds a record for every user and nothing more, as it is made. A missing
+/// file does, since it is made whole; one that cannot be opened is left to the open, which names the reason.
+bool HasWholeUserFile();
+bool HasWholeCloneFile();
+
 /// CLONES.DAT; record n belongs to user n.
 using CloneFile = RecordFile<TCloneRecord>;
 void CreateCloneFileIfMissing();

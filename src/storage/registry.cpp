@@ -143,6 +143,8 @@ void RemoveFromFile(Picker drops) {
 
 void InitRegistryCache() { cache.fill({}); }
 
+void RequireReadableRegistry() { os::ReadFileIfPresent(live_file::Registry); }
+
 std::optional<std::string> GetRegistryValue(std::string_view section, std::string_view key) {
     const std::string sectionName = StoredSection(section), keyName = StoredKey(key);
     const Entry* entry = FindCached(sectionName, keyName);

@@ -11,6 +11,9 @@ constexpr std::string_view DeletedValue = "_DELETE$$$";
 
 /// Empties the cache, written back or not.
 void InitRegistryCache();
+/// A file that is there but cannot be read is an unexpected file error here, before a start writes anything,
+/// and not at the first flush, after the visit has written other files.
+void RequireReadableRegistry();
 
 /// Once this says yes, the keys of this process belong to a game that is gone, and no longer reach the file.
 inline bool (*RegistryIsOutdated)() = [] { return false; };

@@ -5,6 +5,7 @@
 #include "gamedata/data_set.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
+#include "storage/message_base.h"
 #include "tests/support/child.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_line.h"
@@ -74,6 +75,10 @@ TEST_F(StartUp, ADamagedLiveFileGivesItsMessageAndIsLeftUntouched) {
         {"TEAMS.DAT", 459, 0, "Error - Teams.Dat has been corrupted."},
         {"USERIDX.DAT", 1019, ENODATA, "USERIDX.DAT"},
         {"MSGIDX.DAT", 181 + 90, 0, "Error - MSGIDX.DAT is corrupted!"},
+        {"USERS.DAT", 256 * 795 - 1, 0, "Error - USERS.DAT has been corrupted!"},
+        {"USERS.DAT", 256 * 795 + 1, 0, "Error - USERS.DAT has been corrupted!"},
+        {"CLONES.DAT", 255 * 91, 0, "Error - CLONES.DAT has been corrupted!"},
+        {"CLONES.DAT", 256 * 91 + 1, 0, "Error - CLONES.DAT has been corrupted!"},
     };
     Load();
     for (const auto& [file, size, exitCode, message] : cases) {
@@ -93,6 +98,27 @@ TEST_F(StartUp, ALiveFileThatCannotBeOpenedIsNotReplaced) {
     PutFile("BASES.DAT/inside", "kept");
     EXPECT_EQ(Load().ExitCode, EISDIR);
     EXPECT_EQ(os::ReadFile("BASES.DAT/inside"), "kept");
+}
+
+TEST_F(StartUp, AMailIndexThatPointsPastTheTextsStopsIt) {
+    Load();
+    MessageBase::Open().AppendMessage({{.From = "LOBO"}, {"private"}});
+    const std::string index = os::ReadFile("MSGIDX.DAT"), texts = os::ReadFile("MSGBDY.DAT");
+    // Left so by a node that stopped while posting: the text is there, its record is not yet.
+    PutFile("MSGBDY.DAT", texts + "half\r");
+    EXPECT_THAT(Load().Output, HasSubstr(Completed));
+    PutFile("MSGIDX.DAT", "");
+    EXPECT_THAT(Load().Output, HasSubstr(Completed));
+    PutFile("MSGIDX.DAT", index);
+    for (const std::string& fewer : {std::string(), texts.substr(1)}) {
+        PutFile("MSGBDY.DAT", fewer);
+        const Outcome outcome = Load();
+        EXPECT_THAT(outcome.Errors, HasSubstr("Error - MSGBDY.DAT is corrupted!"));
+        EXPECT_THAT(outcome.Output, Not(HasSubstr(Completed)));
+        EXPECT_TRUE(os::ReadFile("MSGBDY.DAT") == fewer && os::ReadFile("MSGIDX.DAT") == index);
+    }
+    os::EraseFile("MSGBDY.DAT");
+    EXPECT_THAT(Load().Errors, HasSubstr("Error - MSGBDY.DAT is corrupted!"));
 }
 
 TEST_F(StartUp, LiveFilesOfAnOlderVersionAreRefused) {

@@ -1,4 +1,6 @@
 // Whole runs of the game: what a visit leaves behind, and the switches that steer one.
+#include <cerrno>
+
 #include "common/exit_chain.h"
 #include "engine/maintenance_date.h"
 #include "gamedata/items.h"
@@ -123,17 +125,32 @@ TEST_F(VisitTest, ADamagedLiveFileStopsTheGameAndNothingIsWritten) {
         {"BASES.DAT", "Error - BASES.DAT has been corrupted!"},
         {"MDATA.DAT", "Error - MDATA.dat has been corrupted."},
         {"TEAMS.DAT", "Error - Teams.Dat has been corrupted."},
-        {"MSGIDX.DAT", "Error - MSGIDX.DAT is corrupted!"}};
+        {"MSGIDX.DAT", "Error - MSGIDX.DAT is corrupted!"},
+        {"USERS.DAT", "Error - USERS.DAT has been corrupted!"},
+        {"CLONES.DAT", "Error - CLONES.DAT has been corrupted!"}};
+    const auto watched = [](const std::string& file) {
+        return std::vector{FileText(file), FileText("USERS.DAT"), FileText("LOG.DAT")};
+    };
     Play("NQY");
-    const std::string users = FileText("USERS.DAT");
+    visitor.Name = "GRACE HOPPER";  // a newcomer, whose claim on a record would be written first
     for (const auto& [file, message] : cases) {
         const std::string sound = FileText(file);
         PutFile(file, sound + 'x');
+        const std::vector<std::string> before = watched(file);
         Play("NEQY", [&] { AtExit([&] { EXPECT_THAT(ScreenText(), HasSubstr(message)); }); });
         EXPECT_EQ(outcome.ExitCode, 0);
-        EXPECT_TRUE(FileText(file) == sound + 'x' && FileText("USERS.DAT") == users) << file;
+        EXPECT_TRUE(watched(file) == before) << file;
         PutFile(file, sound);
     }
+}
+
+TEST_F(VisitTest, ARegistryThatCannotBeReadStopsTheGameBeforeItWritesAnything) {
+    Play("NQY");
+    const std::string users = FileText("USERS.DAT"), log = FileText("LOG.DAT");
+    PutFile("REGISTRY.DAT/inside", "kept");
+    Play("NEQY");
+    EXPECT_EQ(outcome.ExitCode, EISDIR);
+    EXPECT_TRUE(FileText("USERS.DAT") == users && FileText("LOG.DAT") == log);
 }
 
 }  // namespace
