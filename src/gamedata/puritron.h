@@ -9,7 +9,7 @@
 /// Written at the end of a game, and kept for the next.
 constexpr std::string_view WinnersFile = "WINNERS.ZAR";
 
-/// The part is present, and this character provided it.
+/// The part is present, and this character provided it. The record must carry its own UserNumber.
 bool HasProvided(const TUserRecord& user, const TPuritronSlot& slot);
 /// The provider's alias, or his stored real name when no living character has it.
 std::string QuestWinnerName(int part);

@@ -4,17 +4,23 @@
 #include "tests/play_support/play_test.h"
 
 using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
 
 class EndOfGame : public PlayTest {
 protected:
-    /// Ada provides three parts, and a player with a long name six.
+    /// Ada provides three parts, and a player with a long name six. A third's name begins like his.
     void WinTheParts(int present, int votes) {
         visitor.Switches = {"/NOAUTOMAINT"};
         Visit([=] {
-            const TUserRecord rival = AddPlayer(2, "BARTHOLOMEW FEATHERSTONEHAUGH", {1, 6, 6});
+            AddPlayer(2, "BARTHOLOMEW FEATHERSTONEHAUGH", {1, 6, 6});
+            TUserRecord namesake = AddPlayer(3, "BARTHOLOMEW FEATHERSTONEHAUGH-JONES", {1, 6, 6});
+            namesake.Alias = "NAMESAKE";
+            SaveUserRecord(3, namesake);
             for (int part = 1; part <= PuritronPartCount; ++part) {
-                const std::string_view provider = part <= 3 ? CurrentUser.RealName : rival.RealName;
-                GameRecord.PuritronSlots[part] = {part <= present, provider, part <= votes};
+                const int provider = part <= 3 ? 1 : 2;
+                GameRecord.PuritronSlots[part] = {part <= present, LoadUserRecord(provider).RealName,
+                                                  part <= votes, provider};
             }
         });
         visitor.Switches = {"/NOAUTOMAINT", "/M"};
@@ -34,9 +40,11 @@ TEST_F(EndOfGame, AppendsTheWinnersAndLetsTheNextCallerStartAnew) {
     PutFile("WINNERS.ZAR", "earlier\r\n");
     WinTheParts(9, 5);
     Play("");
-    EXPECT_THAT(FileText("WINNERS.ZAR"),
+    const std::string winners = FileText("WINNERS.ZAR");
+    EXPECT_THAT(winners,
                 ContainsRegex(
                     R"(^earlier....\[2486.*2491\]Bartholomew .*\[2492\]6.*\[2492\]3.*\[2495\]\[326\].*ADA)"));
+    EXPECT_THAT(winners.substr(0, winners.find("[2495]")), Not(HasSubstr("Namesake")));
     std::vector<std::string> left = os::FindFiles("");
     std::erase_if(left, [&](const std::string& name) { return std::ranges::count(dataSet, name) > 0; });
     EXPECT_THAT(
