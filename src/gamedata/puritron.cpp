@@ -36,6 +36,13 @@ bool HasProvided(const TUserRecord& user, const TPuritronSlot& slot) {
     return slot.Present && IsProvider(user, slot);
 }
 
+bool HasProviderInGame(const TPuritronSlot& slot) {
+    for (int number = 1; number <= MaxUsers; ++number) {
+        if (HasProvided(LoadUserRecord(number), slot)) return true;
+    }
+    return false;
+}
+
 std::string QuestWinnerName(int part) {
     if (!GameRecord.PuritronSlots.Has(part)) return {};
     const TPuritronSlot& slot = GameRecord.PuritronSlots[part];

@@ -1,5 +1,8 @@
 #include <cerrno>
+#include <optional>
+#include <random>
 
+#include "common/exit_chain.h"
 #include "gamedata/live_state.h"
 #include "tests/play_support/play_test.h"
 
@@ -9,8 +12,9 @@ using testing::Not;
 
 class EndOfGame : public PlayTest {
 protected:
-    /// Ada provides three parts, and a player with a long name six. A third's name begins like his.
-    void WinTheParts(int present, int votes) {
+    /// Ada provides three parts, and a player with a long name six. A third's name begins like his. Or else
+    /// every part names the stranger.
+    void WinTheParts(int present, int votes, std::optional<std::string_view> stranger = {}) {
         visitor.Switches = {"/NOAUTOMAINT"};
         Visit([=] {
             AddPlayer(2, "BARTHOLOMEW FEATHERSTONEHAUGH", {1, 6, 6});
@@ -21,9 +25,16 @@ protected:
                 const int provider = part <= 3 ? 1 : 2;
                 GameRecord.PuritronSlots[part] = {part <= present, LoadUserRecord(provider).RealName,
                                                   part <= votes, provider};
+                if (stranger) GameRecord.PuritronSlots[part] = {true, *stranger, true};
             }
         });
         visitor.Switches = {"/NOAUTOMAINT", "/M"};
+    }
+
+    /// Nothing of the game is gone, and no winners were written.
+    void ExpectTheGameGoesOn() {
+        EXPECT_FALSE(os::FileExists("WINNERS.ZAR"));
+        EXPECT_TRUE(StoredUser(2).Alive);
     }
 };
 
@@ -61,4 +72,30 @@ TEST_F(EndOfGame, ErasesNothingWhenTheWinnersCannotBeWritten) {
          [] { os::InjectFaults([](std::string_view name) { return name == "WINNERS.ZAR" ? ENOSPC : 0; }); });
     EXPECT_EQ(outcome.ExitCode, ENOSPC);
     EXPECT_TRUE(StoredUser(2).Alive);
+}
+
+TEST_F(EndOfGame, PartsThatNoCharacterOfThisGameBroughtBackEndNothing) {
+    for (const std::string_view provider : {"NOBODY", ""}) {
+        WinTheParts(9, 9, provider);
+        Play("");
+        ExpectTheGameGoesOn();
+    }
+}
+
+TEST_F(EndOfGame, AGameRecordOfOtherBytesStopsTheStartAndErasesNothing) {
+    std::mt19937 random(20);
+    std::string noise(sizeof(TMDataRecord), 0);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    for (const std::string& bytes : {std::string(sizeof(TMDataRecord), '\xFF'), noise}) {
+        os::EraseFile("MDATA.DAT");
+        WinTheParts(9, 9);
+        const std::string users = FileText("USERS.DAT");
+        PutFile("MDATA.DAT", bytes);
+        Play("", [] {
+            AtExit([] { EXPECT_THAT(ScreenText(), HasSubstr("Error - MDATA.dat has been corrupted.")); });
+        });
+        EXPECT_EQ(outcome.ExitCode, 0);
+        EXPECT_TRUE(FileText("MDATA.DAT") == bytes && FileText("USERS.DAT") == users);
+        ExpectTheGameGoesOn();
+    }
 }
