@@ -6,6 +6,7 @@
 
 #include "common/exit_chain.h"
 #include "door/output.h"
+#include "engine/game_record_check.h"
 #include "gamedata/data_set.h"
 #include "gamedata/door_codes.h"
 #include "gamedata/event_rules.h"
@@ -161,7 +162,8 @@ std::optional<std::string_view> LoadLiveFiles() {
     ShowStartupStep("Opening Clone File");
     OpenClones();
     ShowStartupStep("Opening MData File");
-    if (!LoadOrCreate(Image::GameRecord)) return "Error - MDATA.dat has been corrupted.";
+    if (!LoadOrCreate(Image::GameRecord) || !HoldsSoundValues(GameRecord))
+        return "Error - MDATA.dat has been corrupted.";
     ShowStartupStep("Opening Team File");
     if (LiveWorld.Load(Image::Teams) == LoadResult::Damaged) return "Error - Teams.Dat has been corrupted.";
     return {};

@@ -9,3 +9,5 @@
 std::uint32_t PackDateTime(const os::DateTime& time);
 /// A stamp of tomorrow counts as today's, for a clock that was set back over midnight.
 bool IsMaintenanceDue(std::uint32_t stamp, const os::DateTime& today);
+/// PackDateTime gave it, or no maintenance has been stamped yet (0).
+bool IsMaintenanceStamp(std::uint32_t stamp);

@@ -8,14 +8,39 @@
 namespace {
 
 /// The slot holds less of a name than a character's record does.
-bool IsProvider(const TUserRecord& user, const TPuritronSlot& slot) {
+bool BeginsWithProvider(const TUserRecord& user, const TPuritronSlot& slot) {
     return slot.Provider == Cut(user.RealName, slot.Provider.MaxLength);
+}
+
+/// A name that fills the slot may have been cut from a longer one, and then it could be another caller's too.
+bool IsSharedName(const TPuritronSlot& slot, int holder) {
+    if (slot.Provider.size() < slot.Provider.MaxLength) return false;
+    for (int number = 1; number <= MaxUsers; ++number) {
+        const TUserRecord other = LoadUserRecord(number);
+        if (number != holder && !other.IsFree() && BeginsWithProvider(other, slot)) return true;
+    }
+    return false;
+}
+
+/// Without the holder's record number (a part won before the game kept it, or one given in WARDEN) the name
+/// alone must tell him.
+bool IsProvider(const TUserRecord& user, const TPuritronSlot& slot) {
+    if (!BeginsWithProvider(user, slot)) return false;
+    if (slot.ProviderNumber != 0) return slot.ProviderNumber == user.UserNumber;
+    return !IsSharedName(slot, user.UserNumber);
 }
 
 }  // namespace
 
 bool HasProvided(const TUserRecord& user, const TPuritronSlot& slot) {
     return slot.Present && IsProvider(user, slot);
+}
+
+bool HasProviderInGame(const TPuritronSlot& slot) {
+    for (int number = 1; number <= MaxUsers; ++number) {
+        if (HasProvided(LoadUserRecord(number), slot)) return true;
+    }
+    return false;
 }
 
 std::string QuestWinnerName(int part) {

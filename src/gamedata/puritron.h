@@ -9,8 +9,10 @@
 /// Written at the end of a game, and kept for the next.
 constexpr std::string_view WinnersFile = "WINNERS.ZAR";
 
-/// The part is present, and this character provided it.
+/// The part is present, and this character provided it. The record must carry its own UserNumber.
 bool HasProvided(const TUserRecord& user, const TPuritronSlot& slot);
+/// A record of USERS.DAT, living or dead, provided the part.
+bool HasProviderInGame(const TPuritronSlot& slot);
 /// The provider's alias, or his stored real name when no living character has it.
 std::string QuestWinnerName(int part);
 /// Tells who holds a part that was won before, or else that the player has just found it.

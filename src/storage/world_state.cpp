@@ -139,7 +139,8 @@ void MergeFortress(Versions<TFortressTable> table, int number) {
 
 void MergePuritronSlot(Versions<TPuritronSlot> slot) {
     if (!slot.Base.Present && slot.Theirs.Present) return;
-    slot.TakeMine(&TPuritronSlot::Present, &TPuritronSlot::Provider, &TPuritronSlot::Reroll);
+    slot.TakeMine(&TPuritronSlot::Present, &TPuritronSlot::Provider, &TPuritronSlot::Reroll,
+                  &TPuritronSlot::ProviderNumber);
 }
 
 std::vector<TItem> ListOf(const ObjectStore& objects) {

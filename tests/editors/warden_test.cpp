@@ -223,6 +223,20 @@ TEST_F(Warden, KeepsAnUnknownProviderWithAWarningAndSavesOnAStopSignal) {
     EXPECT_EQ(world.GameRecord.PuritronSlots[2].Provider, "NOBODY");
 }
 
+TEST_F(Warden, AProviderGivenANewNameIsNoLongerKnownByTheFormersNumber) {
+    world.GameRecord.PuritronSlots[1] = {true, "", false, 7};
+    world.GameRecord.PuritronSlots[2] = {false, "BOB", false, 1};
+    world.SaveAll();
+    Editor warden("WARDEN");
+    warden.Type(Alt('e') + "p" + Tabs(2) + "nobody" + Enter, "Rad Extract(#1) provider name \"NOBODY\"");
+    warden.Send(Enter);
+    warden.Quit();
+
+    ReloadWorld();
+    EXPECT_EQ(world.GameRecord.PuritronSlots[1].ProviderNumber, 0);
+    EXPECT_EQ(world.GameRecord.PuritronSlots[2].ProviderNumber, 1);
+}
+
 TEST_F(Warden, ShowsTheLogTheObjectsAndTheMail) {
     world.Objects.Create(
         {.Device = device::LargeMedkit, .X = 104, .Y = 9, .MapLevel = 2, .Application = 1, .Uses = 6});

@@ -29,7 +29,8 @@ struct TPuritronSlot {
     Bool Present;
     ShortString<25> Provider;  // the winner's real name
     Bool Reroll;               // his vote to end the game
-    Reserved<24> Spare;
+    Byte ProviderNumber;       // his record of USERS.DAT; 0: only the name tells
+    Reserved<23> Spare;
 };
 static_assert(sizeof(TPuritronSlot) == 52);
 

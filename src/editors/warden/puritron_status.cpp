@@ -40,6 +40,7 @@ bool IsKnownPlayer(const UserFile& users, std::string_view realName) {
 
 void RunPuritronStatus(WardenData& data) {
     ui::Dialog dialog("Puritron Status", 75, 17, topic::Puritron);
+    const TMDataRecord before = data.World.GameRecord;
     Form form(dialog);
     form.AddPage(PartFields(data.World.GameRecord));
     dialog.AddDefaultButton({50, 14}, 10, "~O~K");
@@ -48,7 +49,9 @@ void RunPuritronStatus(WardenData& data) {
 
     data.WorldStateEdited = true;
     for (int part = 1; part <= PuritronPartCount; ++part) {
-        const TPuritronSlot& slot = data.World.GameRecord.PuritronSlots[part];
+        TPuritronSlot& slot = data.World.GameRecord.PuritronSlots[part];
+        // The record number was the former provider's; the new one is known by his name.
+        if (slot.Provider != before.PuritronSlots[part].Provider) slot.ProviderNumber = 0;
         if (!slot.Present || IsKnownPlayer(data.Users, slot.Provider)) continue;
         ui::ShowWarning(std::string("Puritron Part ") + PartNames[part] + "(#" + IntToStr(part) +
                         ") provider name " + Quoted(slot.Provider) + " not found in user listing!!");

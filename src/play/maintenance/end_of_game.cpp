@@ -75,8 +75,10 @@ std::string FinalRankings() {
 
 bool GameIsWon(const TMDataRecord& game) {
     const auto hasVoted = [](const TPuritronSlot& slot) { return slot.Reroll; };
+    // Asked last, since it reads the characters: parts that nobody of this game brought back end nothing.
     return std::ranges::all_of(game.PuritronSlots, &TPuritronSlot::Present) &&
-           std::ranges::count_if(game.PuritronSlots, hasVoted) >= VotesToEndGame;
+           std::ranges::count_if(game.PuritronSlots, hasVoted) >= VotesToEndGame &&
+           std::ranges::all_of(game.PuritronSlots, HasProviderInGame);
 }
 
 void EndOfGameTest() {

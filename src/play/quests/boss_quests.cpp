@@ -51,6 +51,7 @@ bool RecordPart(int part) {
         if (taken) return;
         slot.Present = true;
         slot.Provider = CurrentUser.RealName.view();
+        slot.ProviderNumber = CurrentUserNumber;
     });
     PrintQuestMessage(part, taken);
     if (taken) return false;

@@ -85,8 +85,7 @@ void ToggleQuestListing() {
     std::vector<TPuritronSlot*> provided;
     for (int part = 1; part <= PuritronPartCount; ++part) {
         TPuritronSlot& slot = GameRecord.PuritronSlots[part];
-        if (slot.Present && EqualsIgnoringCase(QuestWinnerName(part), CurrentUser.Alias))
-            provided.push_back(&slot);
+        if (HasProvided(CurrentUser, slot)) provided.push_back(&slot);
     }
     if (provided.empty()) {
         Print(text::NoProvider);

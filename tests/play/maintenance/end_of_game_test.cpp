@@ -1,23 +1,40 @@
 #include <cerrno>
+#include <optional>
+#include <random>
 
+#include "common/exit_chain.h"
 #include "gamedata/live_state.h"
 #include "tests/play_support/play_test.h"
 
 using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
 
 class EndOfGame : public PlayTest {
 protected:
-    /// Ada provides three parts, and a player with a long name six.
-    void WinTheParts(int present, int votes) {
+    /// Ada provides three parts, and a player with a long name six. A third's name begins like his. Or else
+    /// every part names the stranger.
+    void WinTheParts(int present, int votes, std::optional<std::string_view> stranger = {}) {
         visitor.Switches = {"/NOAUTOMAINT"};
         Visit([=] {
-            const TUserRecord rival = AddPlayer(2, "BARTHOLOMEW FEATHERSTONEHAUGH", {1, 6, 6});
+            AddPlayer(2, "BARTHOLOMEW FEATHERSTONEHAUGH", {1, 6, 6});
+            TUserRecord namesake = AddPlayer(3, "BARTHOLOMEW FEATHERSTONEHAUGH-JONES", {1, 6, 6});
+            namesake.Alias = "NAMESAKE";
+            SaveUserRecord(3, namesake);
             for (int part = 1; part <= PuritronPartCount; ++part) {
-                const std::string_view provider = part <= 3 ? CurrentUser.RealName : rival.RealName;
-                GameRecord.PuritronSlots[part] = {part <= present, provider, part <= votes};
+                const int provider = part <= 3 ? 1 : 2;
+                GameRecord.PuritronSlots[part] = {part <= present, LoadUserRecord(provider).RealName,
+                                                  part <= votes, provider};
+                if (stranger) GameRecord.PuritronSlots[part] = {true, *stranger, true};
             }
         });
         visitor.Switches = {"/NOAUTOMAINT", "/M"};
+    }
+
+    /// Nothing of the game is gone, and no winners were written.
+    void ExpectTheGameGoesOn() {
+        EXPECT_FALSE(os::FileExists("WINNERS.ZAR"));
+        EXPECT_TRUE(StoredUser(2).Alive);
     }
 };
 
@@ -34,9 +51,11 @@ TEST_F(EndOfGame, AppendsTheWinnersAndLetsTheNextCallerStartAnew) {
     PutFile("WINNERS.ZAR", "earlier\r\n");
     WinTheParts(9, 5);
     Play("");
-    EXPECT_THAT(FileText("WINNERS.ZAR"),
+    const std::string winners = FileText("WINNERS.ZAR");
+    EXPECT_THAT(winners,
                 ContainsRegex(
                     R"(^earlier....\[2486.*2491\]Bartholomew .*\[2492\]6.*\[2492\]3.*\[2495\]\[326\].*ADA)"));
+    EXPECT_THAT(winners.substr(0, winners.find("[2495]")), Not(HasSubstr("Namesake")));
     std::vector<std::string> left = os::FindFiles("");
     std::erase_if(left, [&](const std::string& name) { return std::ranges::count(dataSet, name) > 0; });
     EXPECT_THAT(
@@ -53,4 +72,30 @@ TEST_F(EndOfGame, ErasesNothingWhenTheWinnersCannotBeWritten) {
          [] { os::InjectFaults([](std::string_view name) { return name == "WINNERS.ZAR" ? ENOSPC : 0; }); });
     EXPECT_EQ(outcome.ExitCode, ENOSPC);
     EXPECT_TRUE(StoredUser(2).Alive);
+}
+
+TEST_F(EndOfGame, PartsThatNoCharacterOfThisGameBroughtBackEndNothing) {
+    for (const std::string_view provider : {"NOBODY", ""}) {
+        WinTheParts(9, 9, provider);
+        Play("");
+        ExpectTheGameGoesOn();
+    }
+}
+
+TEST_F(EndOfGame, AGameRecordOfOtherBytesStopsTheStartAndErasesNothing) {
+    std::mt19937 random(20);
+    std::string noise(sizeof(TMDataRecord), 0);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    for (const std::string& bytes : {std::string(sizeof(TMDataRecord), '\xFF'), noise}) {
+        os::EraseFile("MDATA.DAT");
+        WinTheParts(9, 9);
+        const std::string users = FileText("USERS.DAT");
+        PutFile("MDATA.DAT", bytes);
+        Play("", [] {
+            AtExit([] { EXPECT_THAT(ScreenText(), HasSubstr("Error - MDATA.dat has been corrupted.")); });
+        });
+        EXPECT_EQ(outcome.ExitCode, 0);
+        EXPECT_TRUE(FileText("MDATA.DAT") == bytes && FileText("USERS.DAT") == users);
+        ExpectTheGameGoesOn();
+    }
 }

@@ -1,5 +1,7 @@
 // Quest flags, bosses, the quest board and the missions.
+#include "gamedata/economy.h"
 #include "gamedata/places.h"
+#include "gamedata/puritron.h"
 #include "play/quests/boss_quests.h"
 #include "play/quests/missions.h"
 #include "play/quests/other_players.h"
@@ -99,6 +101,33 @@ TEST_F(Quests, AProviderWithALongNameKeepsHisVote) {
     EXPECT_TRUE(StoredWorld().GameRecord.PuritronSlots[8].Reroll);
     EXPECT_FALSE(StoredWorld().GameRecord.PuritronSlots[1].Reroll);
     Visit("N", ToggleQuestListing);
+    EXPECT_FALSE(StoredWorld().GameRecord.PuritronSlots[8].Reroll);
+}
+
+TEST_F(Quests, ACallerWhoseNameBeginsLikeTheProvidersHoldsNothing) {
+    constexpr std::string_view Other = "CHRISTOPHER MONTGOMERY-SMITHERS";
+    visitor.Name = "CHRISTOPHER MONTGOMERY-SMITHSON";
+    Visit(KillBoss + std::string(" "), [=] {
+        CurrentUser.Alias = "SMITHSON";
+        TUserRecord other = AddPlayer(2, Other, Lair);
+        other.Alias = "SMITHERS";
+        SaveUserRecord(2, other);
+        StandInLair();
+        BossQuest8();
+    });
+    visitor.Name = Other;
+    const std::string seen = Visit(" ", [] {
+        SetupRecord.QuestPoints[8] = 40;
+        ToggleQuestListing();
+        EXPECT_EQ(QuestFlagScore(CurrentUser), 0);
+        EXPECT_EQ(QuestFlagScore(LoadUserRecord(1)), 40);
+        EXPECT_EQ(QuestWinnerName(8), "Smithson");
+        // A part won before holders were kept by number: the cut name could be either's, so it is nobody's.
+        GameRecord.PuritronSlots[8].ProviderNumber = 0;
+        EXPECT_EQ(QuestFlagScore(LoadUserRecord(1)) + QuestFlagScore(CurrentUser), 0);
+        EXPECT_EQ(QuestWinnerName(8), "CHRISTOPHER MONTGOMERY-SM");
+    });
+    EXPECT_THAT(seen, StartsWith("[2240]"));
     EXPECT_FALSE(StoredWorld().GameRecord.PuritronSlots[8].Reroll);
 }
 
