@@ -37,6 +37,8 @@ bool HasProvided(const TUserRecord& user, const TPuritronSlot& slot) {
 }
 
 bool HasProviderInGame(const TPuritronSlot& slot) {
+    // A part that a node recorded names the record that won it, which the maintenance may since have freed.
+    if (slot.Present && slot.ProviderNumber != 0) return true;
     for (int number = 1; number <= MaxUsers; ++number) {
         if (HasProvided(LoadUserRecord(number), slot)) return true;
     }

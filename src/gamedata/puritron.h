@@ -11,7 +11,8 @@ constexpr std::string_view WinnersFile = "WINNERS.ZAR";
 
 /// The part is present, and this character provided it. The record must carry its own UserNumber.
 bool HasProvided(const TUserRecord& user, const TPuritronSlot& slot);
-/// A record of USERS.DAT, living or dead, provided the part.
+/// A character of this game provided the part: one of USERS.DAT, living or dead, or the record that the game
+/// stored with the part when it was won, though he has since been removed.
 bool HasProviderInGame(const TPuritronSlot& slot);
 /// The provider's alias, or his stored real name when no living character has it.
 std::string QuestWinnerName(int part);

@@ -82,6 +82,19 @@ TEST_F(EndOfGame, PartsThatNoCharacterOfThisGameBroughtBackEndNothing) {
     }
 }
 
+TEST_F(EndOfGame, APartStaysWonWhenTheMaintenanceHasRemovedItsProvider) {
+    WinTheParts(9, 9);
+    visitor.Switches = {"/NOAUTOMAINT"};
+    Visit([] {
+        TUserRecord gone = LoadUserRecord(2);
+        gone.RealName = FreeUserName;
+        SaveUserRecord(2, gone);
+    });
+    visitor.Switches = {"/NOAUTOMAINT", "/M"};
+    Play("");
+    EXPECT_TRUE(os::FileExists("WINNERS.ZAR"));
+}
+
 TEST_F(EndOfGame, AGameRecordOfOtherBytesStopsTheStartAndErasesNothing) {
     std::mt19937 random(20);
     std::string noise(sizeof(TMDataRecord), 0);
@@ -94,7 +107,7 @@ TEST_F(EndOfGame, AGameRecordOfOtherBytesStopsTheStartAndErasesNothing) {
         Play("", [] {
             AtExit([] { EXPECT_THAT(ScreenText(), HasSubstr("Error - MDATA.dat has been corrupted.")); });
         });
-        EXPECT_EQ(outcome.ExitCode, 0);
+        EXPECT_EQ(outcome.ExitCode, ExitFailure);  // a run for the maintenance, as from cron
         EXPECT_TRUE(FileText("MDATA.DAT") == bytes && FileText("USERS.DAT") == users);
         ExpectTheGameGoesOn();
     }
