@@ -5,6 +5,7 @@
 #include "gamedata/items.h"
 #include "gamedata/level_maps.h"
 #include "gamedata/objects.h"
+#include "play/quests/conversation.h"
 #include "play/walk/encounters.h"
 #include "play/walk/map_walk.h"
 #include "script/hooks.h"
@@ -15,7 +16,8 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr Place CinderWell{1, 32, 88}, Brinegate{1, 76, 100}, SaltFlat{1, 30, 90}, FarSalt{1, 38, 110};
+constexpr Place CinderWell{1, 32, 88}, Brinegate{1, 76, 100}, Highspire{1, 94, 30}, SaltFlat{1, 30, 90},
+    FarSalt{1, 38, 110};
 
 struct Scripts : PlayTest {
     Scripts() : PlayTest(World::Bundled) { visitor.LogOnKeys = "Ada\rW"; }
@@ -37,10 +39,12 @@ Drifter& Use(Drifter& ada, std::string_view device) { return ada.Type("U").TypeS
 }  // namespace
 
 TEST_F(Scripts, ATownHasItsPricesAndKeepsWhoeverEndsHisVisitThere) {
-    Walk([](Drifter& ada) {
-        MoveTo(CurrentUser, Brinegate);
-        ada.Type("G").Then([] { EXPECT_EQ(AdjustedPrice(1000), 1250); }).Type("TBYQQ");
-    });
+    EXPECT_THAT(Walk([](Drifter& ada) {
+                    MoveTo(CurrentUser, Brinegate);
+                    ada.Type("G").Then([] { EXPECT_EQ(AdjustedPrice(1000), 1250); }).Type("TBYQQ");
+                }),
+                testing::AllOf(HasSubstr("Another 100 experience, and you reach level 2."),
+                               HasSubstr("You go up to your bunk")));
     EXPECT_EQ(StoredUser().MapLevel, InTown);
 
     visitor.LogOnKeys = "";
@@ -146,4 +150,49 @@ TEST_F(Scripts, TheWreckAndTheMirrorWellGiveOnlyOnce) {
     });
     EXPECT_EQ(StoredUser().Inventory[1].Application, application::Laptop);
     EXPECT_FALSE(StoredUser().Inventory[2].empty());
+}
+
+// With a taxed caller's surcharge above it and its store's keys below.
+TEST_F(Scripts, EveryStoreListKeepsItsHeadingOnTheScreen) {
+    int lists = 0;
+    Walk([&lists](Drifter& ada) {
+        CurrentUser.Level = 20;
+        for (const Place town : {CinderWell, Brinegate, Highspire}) {
+            ada.Then([town] { MoveTo(CurrentUser, town); }).Type("G");
+            for (const std::string_view store : {"W", "A", "S", "G", "GD"}) {
+                if (store == "GD" && town == CinderWell) continue;
+                ada.Type(store).Type("L").Then([&lists, town, store] {
+                    ++lists;
+                    EXPECT_THAT(ScreenText(), testing::ContainsRegex("# (Item|Weapon)"))
+                        << town.X << " " << store;
+                });
+                ada.Type(std::string(store.size(), 'Q'));
+            }
+            ada.Type("Q");
+        }
+        ada.Then([&lists] { EXPECT_EQ(lists, 4 + 5 + 5); }).Type("QY");
+    });
+}
+
+// What a person's own lines name, he answers; the line for unknown words is not the answer.
+TEST_F(Scripts, PeopleAnswerTheNamesThatTheyThemselvesSay) {
+    struct Asked {
+        int Person;
+        std::string_view Words, Unknown;
+    };
+    constexpr Asked Questions[] = {
+        {11, "pell\rtallow\rwell house\rbrinegate\r", "Can't help you there"},
+        {12, "pump house\rundervault\rdrone core\r", "blown away"},
+        {22, "captain\rsailing\rfiltron\r", "Never heard of it"},
+        {41, "fan hall\rlens works\rkeeper\r", "Not on my beat"},
+        {51, "midden\rcounting house\rmirror well\r", "It's soup"},
+    };
+    std::string keys;
+    for (const Asked& asked : Questions) keys += std::string(asked.Words) + "\r";
+    Visit(keys, [&] {
+        for (const Asked& asked : Questions) {
+            TalkToPerson(asked.Person);
+            EXPECT_THAT(Seen(), testing::Not(HasSubstr(asked.Unknown))) << asked.Person;
+        }
+    });
 }
