@@ -112,7 +112,8 @@ void RetireClone(int user) {
 bool makingCharacter = false;
 
 void NewCharacter() {
-    DeletePrivateMailTo(CurrentUserNumber, CurrentUser.Alias);  // of the character who held the record until now
+    // The letters of the character who held the record until now end with him.
+    DeletePrivateMailTo(CurrentUserNumber, CurrentUser.Alias);
     const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
     CurrentUser = unborn;
