@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES="g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev
     libfltk1.3-dev libx11-dev fonts-terminus-otb fonts-dejavu-core"
-CHECK_PACKAGES="clang-format xvfb xdotool"
+CHECK_PACKAGES="clang-format clang-tidy xvfb xdotool"
 FUZZ_PACKAGES="clang libclang-rt-dev llvm"
 
 # install_packages <name>...: installs those that are missing, with sudo unless we are root.

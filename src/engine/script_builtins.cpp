@@ -8,6 +8,7 @@
 void InstallScriptBuiltins() {
     InitKethMachine();
     RegisterCoreBuiltins();
+    ClearKethBuiltin(11);  // the caller's built-ins read a line from the caller, not from the console
     RegisterParameterBuiltins();
     for (const BuiltinTable table : {RecordBuiltins(), WorldBuiltins(), ItemBuiltins(), CallerBuiltins(),
                                      FeatureBuiltins(), HookBuiltins(), SystemBuiltins()}) {

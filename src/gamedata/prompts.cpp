@@ -115,8 +115,10 @@ std::int64_t AskAmount(TextId prompt) { return ParseInteger(Trim(AskUpperLine(pr
 
 std::optional<int> AskSlot(const SlotPrompt& prompt) {
     for (;;) {
+        if (prompt.Before) prompt.Before();
         if (prompt.NewLineFirst) NewLine();
-        const std::string answer = Trim(AskUpperLine(prompt.Prompt));
+        PrintIfAny(prompt.Prompt);
+        const std::string answer = Trim(UpperCase(ReadLine(prompt.MaxLength)));
         if (Quits(prompt.Quit, answer)) return {};
         if (const auto slot = ParseInteger(answer); slot && *slot >= prompt.First && *slot <= prompt.Last) {
             return *slot;

@@ -53,6 +53,8 @@ struct SlotPrompt {
     bool ListOnL = true;
     QuitOn Quit = QuitOn::EmptyOrQ;
     bool NewLineFirst = false;
+    int MaxLength = 80;
+    std::function<void()> Before{};  // runs before each question
     /// Gets every other answer, such as "ALL" or a number out of range; true ends the question.
     std::function<bool(std::string_view answer)> Other{};
 };

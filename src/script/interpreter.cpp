@@ -252,6 +252,11 @@ void RunToEnd() {
     }
 }
 
+auto& BuiltinEntry(std::int32_t number) {
+    if (number < 0 || number >= std::ssize(Builtins)) KethFault("invalid builtin index: " + IntToStr(number));
+    return Builtins[number];
+}
+
 }  // namespace
 
 void InitKethMachine() {
@@ -261,9 +266,12 @@ void InitKethMachine() {
 }
 
 void RegisterKethBuiltin(std::int32_t number, void (*procedure)()) {
-    if (number < 0 || number >= std::ssize(Builtins)) KethFault("invalid builtin index: " + IntToStr(number));
-    Builtins[number] = procedure;
+    auto& entry = BuiltinEntry(number);
+    if (entry) KethFault("builtin registered twice: " + IntToStr(number));
+    entry = procedure;
 }
+
+void ClearKethBuiltin(std::int32_t number) { BuiltinEntry(number) = nullptr; }
 
 KethOutcome ExecuteKethProcedure(std::string_view name) {
     const int used = KethStackTop - KethStackPointer;

@@ -7,8 +7,10 @@
 
 /// Empties the stack and the table of built-ins.
 void InitKethMachine();
-/// Takes the place of an earlier one of that number.
+/// A number that is taken stops the program, with a line that names it.
 void RegisterKethBuiltin(std::int32_t number, void (*procedure)());
+/// Frees the number for a built-in that is to take the place of this one.
+void ClearKethBuiltin(std::int32_t number);
 
 enum class KethOutcome { Ended, NoSuchProcedure, NoRoomForStack };
 

@@ -97,6 +97,42 @@ TEST_F(Custom, SetupDialogsStoreOnlyOnOkAndOnlyWhatFits) {
     EXPECT_EQ(os::ReadFile(SetupFileName), BytesOf(expected));
 }
 
+TEST_F(Custom, SetupDialogsShowEachValueBesideItsWholeLabel) {
+    const struct {
+        std::string Opening;
+        std::string_view Label;
+        int LabelWidth;  // 18 in the two columns of a wide dialog
+        std::string_view Value;
+    } fields[] = {
+        {Alt('s') + "n", "Money", 18, "2000"},
+        {Alt('s') + "n", "Device #5", 18, "FLASHBOMB"},
+        {Alt('s') + "f", "Starting Energy", 18, "250"},
+        {Alt('s') + "f", "Max bases/player", 18, "25"},
+        {Alt('s') + "f", "Max items/base", 18, "50"},
+        {Alt('s') + "c", "Reflex Delay (ms)", 23, "30"},
+        {Alt('s') + "i", "Normal Acct maximum $", 23, "50000000"},
+        {Alt('s') + "m", "Janitor Available", 23, "Y"},
+        {Alt('s') + "a", "Maximum deaths per day", 23, "3"},
+        {Alt('s') + "t", "Team discount percent", 23, "5"},
+        {Alt('s') + End + Enter, "Maximum bet", 23, "500000"},
+        {Alt('a') + "pa", "30% upgrade base", 23, "1000000"},
+        {Alt('a') + "pi", "70% intensify mult %", 23, "1300"},
+        {Alt('a') + "pc", "20% accurize mult %", 23, "300"},
+        {Alt('a') + "pr", "800% burner mult %", 23, "525"},
+        {Alt('a') + "pm", "scan-decloak mult %", 23, "100"},
+    };
+    Editor custom("CUSTOM");
+    for (const auto& field : fields) {
+        custom.Type(field.Opening, std::string(field.Label));
+        custom.ExpectOnScreen(std::string(field.Label) +
+                              std::string(field.LabelWidth - field.Label.size(), ' ') +
+                              std::string(field.Value));
+        custom.Send(Escape);
+        custom.ExpectGone(field.Label);
+    }
+    custom.Quit();
+}
+
 TEST_F(Custom, EditsADeviceAndStoresItOnEscape) {
     Editor custom("CUSTOM");
     custom.Type(Alt('e') + "d" + Alt('f') + "nife" + Enter, "Unable to find device.");

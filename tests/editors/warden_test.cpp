@@ -252,6 +252,16 @@ TEST_F(Warden, ShowsTheLogTheObjectsAndTheMail) {
     warden.Type(Enter + Alt('m') + "r" + "p", "Number: 1 of 2");
     warden.Type("nn", "Subject: Second");
     warden.ExpectOnScreen("Second body");
+    // The header from the first row, the body in rows 8 to 15 and its scroll bar in row 16.
+    const std::string screen = warden.ScreenText();
+    const auto rows = Split(screen, '\n');
+    const auto frame =
+        std::ranges::find_if(rows, [](const auto& row) { return Contains(row, "Message Reader"); });
+    ASSERT_LE(frame - rows.begin(), std::ssize(rows) - 17);
+    EXPECT_THAT(frame[1], HasSubstr(" Number: 2 of 2"));
+    EXPECT_THAT(frame[4], HasSubstr("Subject: Second"));
+    EXPECT_THAT(frame[8], HasSubstr("Second body"));
+    EXPECT_THAT(frame[16], HasSubstr("\x11\xB0\xB0"));
 }
 
 TEST_F(Warden, StopsWithALineWhenAFileIsMissingOrDamaged) {

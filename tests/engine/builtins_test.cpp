@@ -94,10 +94,11 @@ TEST(Builtins, StatisticsSystemValuesAndTheLog) {
         OpenPictureLibrary();
         ShowPictureBoth("LRCOMBAT");
         rig.Line.TakeOutput();
-        EXPECT_THAT(rig.Run("ShowPictureCache()"),
-                    testing::StartsWith("Ansi picture cache: (hit=0,miss=1)LRCOMBAT: " +
-                                        IntToStr(PictureCacheEntry(1).Length) +
-                                        ": 0: 0: 0: 0\r\nAnsi index cache: (hit="));
+        const std::string caches = rig.Run("ShowPictureCache()");
+        EXPECT_THAT(caches, testing::StartsWith("Ansi picture cache: (hit=0,miss=1)LRCOMBAT: " +
+                                                IntToStr(PictureCacheEntry(1).Length) +
+                                                ": 0: 0: 0: 0\r\nAnsi index cache: (hit="));
+        EXPECT_THAT(caches, testing::ContainsRegex("Ansi index cache: \\(hit=[0-9]+,miss=[0-9]+\\)[^\r]"));
     });
 }
 

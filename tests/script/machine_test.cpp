@@ -174,6 +174,23 @@ TEST(Machine, AFaultTellsOneLineAndSavesTheGame) {
     }
 }
 
+TEST(Machine, ANumberThatIsTakenOrOutsideTheTableStopsTheStart) {
+    const std::pair<int, std::string> cases[] = {
+        {6, "builtin registered twice: 6"},
+        {256, "invalid builtin index: 256"},
+    };
+    for (const auto& [number, message] : cases) {
+        ScratchDirectory scratch;
+        const Outcome outcome = RunInChild([&] {
+            ScriptRig rig;
+            RegisterKethBuiltin(number, [] {});
+            ADD_FAILURE() << "registered " << number;
+        });
+        EXPECT_EQ(outcome.ExitCode, 0);
+        EXPECT_THAT(outcome.Errors, HasSubstr(message));
+    }
+}
+
 TEST(Machine, AnEndlessLoopEndsWithTheVisit) {
     const std::function<void(ScriptRig&)> endings[] = {
         [](ScriptRig& rig) { rig.Line.Listen(); },  // the caller has nothing more to say, and hangs up

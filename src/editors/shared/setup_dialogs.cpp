@@ -57,8 +57,8 @@ void EditFortressSetup(TMiscSetup& setup) {
             {"Starting Dev #" + IntToStr(k), LeftRow(2 * k), Text(setup.FortStartDevice[k], UpperCase)});
     const Fields figures{
         {"Starting Energy", LeftRow(12), Number(setup.FortStartEnergy)},
-        {"Maximum bases/player", RightRow(2), Number(setup.MaxBasesPerPlayer)},
-        {"Maximum items/base", RightRow(4), Number(setup.MaxItemsPerBase)},
+        {"Max bases/player", RightRow(2), Number(setup.MaxBasesPerPlayer)},
+        {"Max items/base", RightRow(4), Number(setup.MaxItemsPerBase)},
         {"Cost of base", RightRow(6), Number(setup.BaseCost)},
         {"Max Fort Atk/Day", RightRow(8), Number(setup.MaxFortAttacksPerDay)},
     };

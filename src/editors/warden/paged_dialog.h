@@ -12,7 +12,7 @@ public:
     void Close() override {}
     /// Only the list itself moves the list: every record that a key in a field passed would be written over
     /// what the game may have saved meanwhile.
-    bool OnKey(ui::Key key) override { return Dialog::OnKey(key); }
+    bool OnKey(ui::Key key) override { return Dialog::OnKey(key); }  // NOLINT(bugprone-parent-virtual-call)
 
 protected:
     struct SideButton {

@@ -85,7 +85,7 @@ void ShowPictureCaches() {
         Print(Ink{color::Green}, picture.Name, ": ", Ink{color::White}, picture.Length);
     }
     NewLine();
-    PrintLine(plain, "Ansi index cache: (hit=", counters.ListHits, ",miss=", counters.LibrarySearches, ")");
+    Print(plain, "Ansi index cache: (hit=", counters.ListHits, ",miss=", counters.LibrarySearches, ")");
     for (int k = 1; k <= RecentIndexListSize; ++k) {
         Print(PictureListEntry(k).Name, " ");
         if (k % NamesPerLine == 0) NewLine();

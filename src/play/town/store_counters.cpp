@@ -46,8 +46,9 @@ bool OfferRounds(TItem& pack) {
     const std::int64_t most = MostRounds(room, CurrentUser.Money, price);
     Print(text::RoundCosts, price, text::HowMany, most, text::HowManyEnd);
     const std::string answer = Trim(AskUpperLine());
+    // Enter takes the most, even when that is none.
     const std::int64_t rounds = answer.empty() ? most : ParseInteger(answer).value_or(0);
-    if (rounds < 1) return false;
+    if (rounds < 1 && !answer.empty()) return false;
 
     const std::int64_t total = ClampedProduct(rounds, price);
     if (CurrentUser.Money < total) {
@@ -66,12 +67,13 @@ bool OfferRounds(TItem& pack) {
 }  // namespace
 
 void SellToStore(int percent) {
-    RefreshPictelScreen();
-    while (const auto slot = AskSlot({.Prompt = text::SellWhich, .ListOnL = false})) {
+    const SlotPrompt prompt{
+        .Prompt = text::SellWhich, .ListOnL = false, .MaxLength = 25, .Before = RefreshPictelScreen};
+    while (const auto slot = AskSlot(prompt)) {
         TItem& item = CurrentUser.Inventory[*slot];
         item.empty() ? Print(text::NothingToSell) : OfferToBuy(item, percent);
-        RefreshPictelScreen();
     }
+    RefreshPictelScreen();
 }
 
 void BuyAmmunition() {

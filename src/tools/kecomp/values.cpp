@@ -164,7 +164,8 @@ Value Generator::CallCore(int number, const TypePtr& result, const std::vector<C
 Value Generator::Call(const Routine& routine, const std::vector<Value>& arguments) {
     const std::size_t fixed = routine.Parameters.size();
     if (arguments.size() < fixed || (arguments.size() > fixed && routine.More == Routine::Rest::Nothing)) {
-        tokens_.Fail(IntToStr(fixed) + " arguments expected, not " + IntToStr(arguments.size()));
+        tokens_.Fail(IntToStr(fixed) + (fixed == 1 ? " argument" : " arguments") + " expected, not " +
+                     IntToStr(arguments.size()));
     }
     std::vector<Code> pushes;
     for (const Routine::Parameter& parameter : routine.Parameters) {

@@ -76,6 +76,15 @@ TEST_F(StoresTest, BuysBackAtItsPercentage) {
     });
 }
 
+TEST_F(StoresTest, AnOfferReadsNoMoreThan25Characters) {
+    Visit(Repeat('0', 25) + "1\r\r", [] {
+        CurrentUser.Inventory[1] = NewItem(5);
+        SellToStore(50);
+        EXPECT_FALSE(Contains(Seen(), "[408]"));
+        EXPECT_FALSE(CurrentUser.Inventory[1].empty());
+    });
+}
+
 TEST_F(StoresTest, NoQuantityOfRoundsWrapsToABargain) {
     // The first two are the counts at which 100 a round passes 32 and 64 bits.
     Visit("2\r1\r42949673\r1\r184467440737095517\r1\r-5\r1\rlots\r1\r10\r1\r\r ", [] {
@@ -89,6 +98,16 @@ TEST_F(StoresTest, NoQuantityOfRoundsWrapsToABargain) {
         }
         EXPECT_EQ(pack.Var2, 9999);
         EXPECT_EQ(CurrentUser.Money, 100);
+    });
+}
+
+TEST_F(StoresTest, EnterTakesTheMostRoundsEvenWhenThatIsNone) {
+    Visit("1\r\r ", [] {
+        CurrentUser.Inventory[1] = NewItem(application::EnergyPack);
+        CurrentUser.Inventory[1].Var2 = 9999;
+        BuyAmmunition();
+        EXPECT_PRED2(Contains, Seen(), "[925]0[926]\r\n[930][931]");
+        EXPECT_EQ(CurrentUser.Money, 1000);
     });
 }
 
