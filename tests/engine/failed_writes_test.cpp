@@ -148,7 +148,7 @@ TEST_P(FailedWrites, TheFirstCallOfANewGameMayBreakAnywhere) {
     EXPECT_EQ(MessageBase::Open().MessageCount(), 1);
 }
 
-TEST_P(FailedWrites, ABrokenMaintenanceAgesNobodyTwice) {
+TEST_P(FailedWrites, ABrokenMaintenanceAgesNobodyNorSharesTheTaxTwice) {
     Visit([] {
         CurrentUser.BankAccount = GameRecord.TaxCollected = 1000;
         AddPlayer(2, "BO", {1, 8, 8});
@@ -158,6 +158,11 @@ TEST_P(FailedWrites, ABrokenMaintenanceAgesNobodyTwice) {
     const auto check = [&] {
         ExpectPlayable();
         for (const int user : {1, 2}) EXPECT_LE(StoredUser(user).AgeDays, 1);
+        // Bo had nothing in the bank: once his share of the tax is there, the pool must be empty, or the next
+        // day would share it again.
+        if (StoredUser(2).BankAccount > 0) {
+            EXPECT_EQ(StoredWorld().GameRecord.TaxCollected, 0);
+        }
     };
     EXPECT_GE(AtEveryStep([&](int step) { Play("", [=] { FailAt(step); }); }, check), 20);
 }

@@ -169,6 +169,9 @@ void ShareTax(const TaxPool& tax) {
     LogEntry(text::LogTaxShared, tax.Amount, text::LogTaxSharedEnd);
     Print(text::Amount, tax.Amount, text::InPool, text::Amount, share, text::ForEach);
     Print(text::Recipients, tax.Recipients, text::RecipientsEnd);
+    // Emptied on the disk before anybody is paid, for the shares are: a maintenance that breaks off later,
+    // and leaves the rest of its changes unsaved, must not share the same pool again the next day.
+    LiveWorld.Claim(Image::GameRecord, [] { GameRecord.TaxCollected = GameRecord.TaxPoolExtra = 0; });
     for (int number = 1; number <= MaxUsers; ++number) {
         TUserRecord user = LoadUserRecord(number);
         if (!SharesInTax(user)) continue;
@@ -176,7 +179,6 @@ void ShareTax(const TaxPool& tax) {
         SaveUserRecord(number, user);
         AppendToPlayerNews(number, text::NewsShare, share, text::NewsShareEnd);
     }
-    GameRecord.TaxCollected = GameRecord.TaxPoolExtra = 0;
 }
 
 }  // namespace
