@@ -269,12 +269,14 @@ TEST_F(Warden, StopsWithALineWhenAFileIsMissingOrDamaged) {
         const char *File, *Content, *Line;
     } faults[] = {
         {"USERS.DAT", nullptr, "Error - Cannot open user file."},
+        {"USERS.DAT", "short", "Error - USERS.DAT has been corrupted!"},
         {"OBJECTS.DAT", nullptr, "Error - Cannot open object file."},
         {"OBJECTS.DAT", "odd", "Error - OBJECTS.DAT is corrupted!"},
         {"USERIDX.DAT", nullptr, "Error - trouble loading USERIDX.DAT"},
         {"BASES.DAT", nullptr, "Error - cannot open BASES.DAT"},
         {"MDATA.DAT", "short", "Error - MDATA.dat has been corrupted."},
         {"CLONES.DAT", nullptr, "Error - cannot open CLONES.DAT"},
+        {"CLONES.DAT", "short", "Error - CLONES.DAT has been corrupted!"},
     };
     for (const auto& fault : faults) {
         const std::string sound = os::ReadFile(fault.File);

@@ -50,9 +50,11 @@ WardenData OpenGameDataFiles() {
     const TMiscSetup setup = definitions.ReadSetup(BlankSetup());
     const TDeviceTable devices = LoadDeviceDefinitions(definitions);
     RequireWritable(live_file::Users, "Error - Cannot open user file. Please run GAME.EXE to create.");
+    if (!HasWholeUserFile()) FatalStartupError("Error - USERS.DAT has been corrupted!");
     UserFile users = UserFile::Open();
     WorldImages world = LoadImages();
     RequireWritable(live_file::Clones, "Error - cannot open CLONES.DAT - please initialize with GAME.EXE.");
+    if (!HasWholeCloneFile()) FatalStartupError("Error - CLONES.DAT has been corrupted!");
     return {setup, devices, std::move(users), OpenCloneFile(), MessageBase::Open(), std::move(world)};
 }
 
