@@ -90,3 +90,10 @@ void MessageBase::DeleteMessage(int number) {
     index.BodyLength = 0;
     index_.Write(number - 1, index);
 }
+
+void MessageBase::MarkSenderEnded(int number) {
+    if (number < 1 || number > MessageCount()) return;
+    TMessageIndex index = index_.Read(number - 1);
+    index.MessageFlags = index.MessageFlags | message_flag::SenderEnded;
+    index_.Write(number - 1, index);
+}

@@ -16,7 +16,9 @@ constexpr std::string_view DeletedName = "DELETED";
 /// The bits of TMessageHeader::MessageFlags.
 namespace message_flag {
 constexpr int Private = 0x0001;
-}
+/// The character who sent it is no more, and his alias may pass to somebody else.
+constexpr int SenderEnded = 0x0002;
+}  // namespace message_flag
 
 struct TMessageHeader {
     ShortString<35> From, To;
@@ -28,6 +30,7 @@ struct TMessageHeader {
     Word LineCount;
 
     bool IsPrivate() const { return MessageFlags & message_flag::Private; }
+    bool SenderHasEnded() const { return MessageFlags & message_flag::SenderEnded; }
     bool IsDeleted() const;
 };
 
@@ -61,6 +64,7 @@ public:
     /// Stores the first MaxMessageLines lines, sets LineCount, and returns the new message's number.
     int AppendMessage(const TMailMessage& message);
     void DeleteMessage(int number);
+    void MarkSenderEnded(int number);
 
 private:
     MessageBase(os::File index, os::File bodies) : index_(std::move(index)), bodies_(std::move(bodies)) {}

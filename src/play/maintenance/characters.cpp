@@ -151,7 +151,7 @@ private:
         if (!user_.Alive && user_.DaysAway > SetupRecord.DaysAwayRemovalLimit) {
             Report(realName, text::Removed);
             user_.RealName = FreeUserName;
-            DeletePrivateMailTo(number_, user_.Alias);
+            EndPrivateMailOf(number_, user_.Alias);
             LeaveTeam(number_, user_);  // or the next holder of the number would count as a member
         }
     }

@@ -91,16 +91,19 @@ void Reply(int number) {
 }  // namespace
 
 bool IsMessageVisible(const TMessageHeader& message) {
-    return !message.IsPrivate() || EqualsIgnoringCase(CurrentUser.Alias, message.From) ||
-           EqualsIgnoringCase(CurrentUser.Alias, message.To);
+    const bool sentByHim = !message.SenderHasEnded() && EqualsIgnoringCase(CurrentUser.Alias, message.From);
+    return !message.IsPrivate() || sentByHim || EqualsIgnoringCase(CurrentUser.Alias, message.To);
 }
 
-void DeletePrivateMailTo(int user, std::string_view alias) {
+void EndPrivateMailOf(int user, std::string_view alias) {
     if (alias.empty() || AliasHeldByAnother(user, alias)) return;
     for (int number = 1; number <= Messages().MessageCount(); ++number) {
         const TMessageIndex message = Messages().ReadMessageIndex(number);
-        if (message.IsPrivate() && !message.IsDeleted() && EqualsIgnoringCase(message.To, alias)) {
+        if (!message.IsPrivate() || message.IsDeleted()) continue;
+        if (EqualsIgnoringCase(message.To, alias)) {
             Messages().DeleteMessage(number);
+        } else if (EqualsIgnoringCase(message.From, alias)) {
+            Messages().MarkSenderEnded(number);  // what he sent stays the addressee's
         }
     }
 }

@@ -5,9 +5,10 @@
 
 /// A private message is only for the aliases of its sender and its addressee.
 bool IsMessageVisible(const TMessageHeader& message);
-/// Deletes the private messages to the alias of a character who ends, the user's: they are not for the next
-/// who takes it. Nothing when another character holds the same alias.
-void DeletePrivateMailTo(int user, std::string_view alias);
+/// As the user's character ends, his private messages are not for the next who takes his alias: those to him
+/// are deleted, and those from him are left to their addressees alone. Nothing when another character holds
+/// the same alias.
+void EndPrivateMailOf(int user, std::string_view alias);
 
 void CheckNewMail();
 void ReadMail();

@@ -113,7 +113,7 @@ bool makingCharacter = false;
 
 void NewCharacter() {
     // The letters of the character who held the record until now end with him.
-    DeletePrivateMailTo(CurrentUserNumber, CurrentUser.Alias);
+    EndPrivateMailOf(CurrentUserNumber, CurrentUser.Alias);
     const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
     CurrentUser = unborn;

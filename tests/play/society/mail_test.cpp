@@ -75,6 +75,10 @@ TEST_F(MailTest, PrivateLettersEndWithTheCharacterTheyWereForAndPublicOnesStay) 
             raven.DaysAway = 1000;
             SaveUserRecord(4, raven);
             for (int letter = 0; letter < 3; ++letter) WriteMail();
+            TMailMessage sent{{.From = "RAVEN", .To = "GRACE HOPPER", .Subject = "Meet me"},
+                              {"At the well."}};
+            sent.MessageFlags = message_flag::Private;
+            Messages().AppendMessage(sent);
             RunMaintenance();
             EXPECT_TRUE(LoadUserRecord(4).IsFree());
         });
@@ -84,6 +88,10 @@ TEST_F(MailTest, PrivateLettersEndWithTheCharacterTheyWereForAndPublicOnesStay) 
     EXPECT_THAT(Play("Y\r1\r\r\rQ\rNQY"), AllOf(HasSubstr("1[2547]"), HasSubstr("Stalls open."),
                                                 Not(HasSubstr("Secret")), Not(HasSubstr("gold"))));
     EXPECT_TRUE(StoredUser(3).Alive);
+    // What the old Raven sent is Grace's still, and no longer his namesake's.
+    Visit([] { EXPECT_FALSE(IsMessageVisible(Messages().ReadMessageIndex(4))); });
+    visitor.Name = "GRACE HOPPER";
+    Visit([] { EXPECT_TRUE(IsMessageVisible(Messages().ReadMessageIndex(4))); });
 
     // Nor does the character he makes anew in his record after a death.
     visitor.Name = "ADA LOVELACE";
@@ -94,8 +102,8 @@ TEST_F(MailTest, PrivateLettersEndWithTheCharacterTheyWereForAndPublicOnesStay) 
     Visit([] {
         EXPECT_TRUE(CurrentUser.Alive);
         const auto deleted = [](int number) { return Messages().ReadMessageIndex(number).IsDeleted(); };
-        EXPECT_EQ((std::vector{deleted(1), deleted(2), deleted(3), deleted(4)}),
-                  (std::vector{true, false, false, true}));
+        EXPECT_EQ((std::vector{deleted(1), deleted(2), deleted(3), deleted(4), deleted(5)}),
+                  (std::vector{true, false, false, false, true}));
     });
 }
 
