@@ -45,10 +45,41 @@ TUserRecord LoadUserRecord(int user) {
     return IsRecordNumber(user) ? Opened(UsersFile).Load(user) : TUserRecord{};
 }
 
+/// What the write of his record changes is known to this node, and not his own change to merge later.
+void NoteWriteOf(int user, const TUserRecord& record) {
+    if (user == CurrentUserNumber) KnownUser = Merged(LoadUserRecord(user), record, KnownUser);
+}
+
 void SaveUserRecord(int user, const TUserRecord& record) {
     if (!IsRecordNumber(user)) return;
-    if (user == CurrentUserNumber) KnownUser = Merged(LoadUserRecord(user), record, KnownUser);
+    const GameFilesLock lock;  // so that no save that a dead node left halfway is finished over it later
+    NoteWriteOf(user, record);
     Opened(UsersFile).Save(user, record);
+}
+
+os::Patch UserRecordWrite(int user, const TUserRecord& record) {
+    if (!IsRecordNumber(user)) os::Abort("a record is written outside USERS.DAT");
+    NoteWriteOf(user, record);
+    return Opened(UsersFile).PatchOf(user, record);
+}
+
+os::Patch CloneWrite(int user, const TCloneRecord& clone) {
+    if (!IsRecordNumber(user)) os::Abort("a record is written outside CLONES.DAT");
+    return Opened(ClonesFile).PatchOf(user, clone);
+}
+
+std::vector<os::Patch> CurrentUserWrites() {
+    std::vector<os::Patch> writes{UserRecordWrite(
+        CurrentUserNumber, Merged(KnownUser, CurrentUser, LoadUserRecord(CurrentUserNumber)))};
+    KnownUser = CurrentUser;
+    return writes;
+}
+
+void SaveWithCurrentUser(const std::function<void()>& change) {
+    const GameFilesLock lock;
+    LiveWorld.RefreshAll();
+    if (change) change();
+    LiveWorld.SaveAll(CurrentUserWrites);
 }
 
 void SaveUserChanges(int user, const TUserRecord& loaded, const TUserRecord& changed) {
@@ -62,16 +93,10 @@ void LoadCurrentUser(int user) {
 }
 
 void SaveCurrentUser() {
-    WriteCurrentUser();
-    SyncUserFile();
-}
-
-void WriteCurrentUser() {
     SaveUserChanges(CurrentUserNumber, KnownUser, CurrentUser);
     KnownUser = CurrentUser;
+    Opened(UsersFile).Sync();
 }
-
-void SyncUserFile() { Opened(UsersFile).Sync(); }
 
 TCloneRecord LoadClone(int user) {
     return IsRecordNumber(user) ? Opened(ClonesFile).Read(user) : TCloneRecord{};
@@ -79,6 +104,7 @@ TCloneRecord LoadClone(int user) {
 
 void SaveClone(int user, const TCloneRecord& clone) {
     if (!IsRecordNumber(user)) return;
+    const GameFilesLock lock;
     Opened(ClonesFile).Write(user, clone);
     Opened(ClonesFile).Sync();
 }
