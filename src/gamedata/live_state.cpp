@@ -1,5 +1,6 @@
 #include "gamedata/live_state.h"
 
+#include <map>
 #include <optional>
 
 #include "platform/os/process.h"
@@ -12,6 +13,9 @@ std::optional<CloneFile> ClonesFile;
 std::optional<MessageBase> MailFiles;
 /// The player as the file would have him if no other process had written to it.
 TUserRecord KnownUser;
+/// While a RecordWriteBatch is open, what has been written to the records, by number.
+std::optional<std::map<int, TUserRecord>> heldUsers;
+std::optional<std::map<int, TCloneRecord>> heldClones;
 
 template <typename File>
 File& Opened(std::optional<File>& file) {
@@ -42,19 +46,51 @@ void CloseLiveFiles() {
 }
 
 TUserRecord LoadUserRecord(int user) {
-    return IsRecordNumber(user) ? Opened(UsersFile).Load(user) : TUserRecord{};
+    if (!IsRecordNumber(user)) return {};
+    if (heldUsers && heldUsers->contains(user)) return heldUsers->at(user);
+    return Opened(UsersFile).Load(user);
 }
+
+namespace {
 
 /// What the write of his record changes is known to this node, and not his own change to merge later.
 void NoteWriteOf(int user, const TUserRecord& record) {
     if (user == CurrentUserNumber) KnownUser = Merged(LoadUserRecord(user), record, KnownUser);
 }
 
+}  // namespace
+
 void SaveUserRecord(int user, const TUserRecord& record) {
     if (!IsRecordNumber(user)) return;
     const GameFilesLock lock;  // so that no save that a dead node left halfway is finished over it later
     NoteWriteOf(user, record);
+    if (heldUsers) {
+        (*heldUsers)[user] = record;
+        (*heldUsers)[user].UserNumber = user;
+        return;
+    }
     Opened(UsersFile).Save(user, record);
+}
+
+RecordWriteBatch::RecordWriteBatch() {
+    if (heldUsers) os::Abort("two batches of record writes are open at once");
+    heldUsers.emplace();
+    heldClones.emplace();
+}
+
+RecordWriteBatch::~RecordWriteBatch() {
+    heldUsers.reset();
+    heldClones.reset();
+}
+
+std::vector<os::Patch> RecordWriteBatch::Writes() const { return HeldRecordWrites(); }
+
+std::vector<os::Patch> HeldRecordWrites() {
+    std::vector<os::Patch> writes;
+    if (!heldUsers) return writes;
+    for (const auto& [user, record] : *heldUsers) writes.push_back(Opened(UsersFile).PatchOf(user, record));
+    for (const auto& [user, clone] : *heldClones) writes.push_back(Opened(ClonesFile).PatchOf(user, clone));
+    return writes;
 }
 
 os::Patch UserRecordWrite(int user, const TUserRecord& record) {
@@ -99,12 +135,18 @@ void SaveCurrentUser() {
 }
 
 TCloneRecord LoadClone(int user) {
-    return IsRecordNumber(user) ? Opened(ClonesFile).Read(user) : TCloneRecord{};
+    if (!IsRecordNumber(user)) return {};
+    if (heldClones && heldClones->contains(user)) return heldClones->at(user);
+    return Opened(ClonesFile).Read(user);
 }
 
 void SaveClone(int user, const TCloneRecord& clone) {
     if (!IsRecordNumber(user)) return;
     const GameFilesLock lock;
+    if (heldClones) {
+        (*heldClones)[user] = clone;
+        return;
+    }
     Opened(ClonesFile).Write(user, clone);
     Opened(ClonesFile).Sync();
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "gamedata/data_set.h"
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
 #include "play/walk/ground_objects.h"
@@ -164,9 +165,17 @@ TEST_P(FailedWrites, ABrokenMaintenanceAgesNobodyNorSharesTheTaxTwice) {
         CurrentUser.BankAccount = GameRecord.TaxCollected = 1000;
         AddPlayer(2, "BO", {1, 8, 8});
         AddFortress(1, 2, {1, 9, 9});
+        // Cy is removed today, and must leave his team with his record.
+        TUserRecord cy = AddPlayer(3, "CY", {1, 7, 7});
+        cy.Alive = false;
+        cy.DaysAway = SetupRecord.DaysAwayRemovalLimit;
+        cy.Team = 1;
+        SaveUserRecord(3, cy);
+        TeamTable[1] = {.Members = {3}, .MemberCount = 1, .Name = "CYS"};
     });
     visitor.Switches = {"/M", "/NOAUTOMAINT"};
     const auto check = [&] {
+        EXPECT_EQ(StoredUser(3).IsFree(), StoredWorld().Teams[1].MemberCount == 0);
         ExpectPlayable();
         for (const int user : {1, 2}) EXPECT_LE(StoredUser(user).AgeDays, 1);
         // Bo had nothing in the bank: once his share of the tax is there, the pool must be empty, or the next
