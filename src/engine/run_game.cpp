@@ -51,12 +51,13 @@ void SaveAllOnExit() {
         UpdatePositionEntry(CurrentUserNumber, CurrentUser);
     }
     FlushLogCounters();
-    // What he dropped or took must stay in his pack or on the ground, not in both or neither: his record is
-    // written only once every image is on the disk, and they are renamed in only once it is written.
+    // What he dropped or took must stay in his pack or on the ground, not in both or neither.
     LiveWorld.SaveAll([=] {
-        if (loggedOn) WriteCurrentUser();
+        // Those of a maintenance that broke off go with the images that it changed.
+        std::vector<os::Patch> writes = HeldRecordWrites();
+        if (loggedOn) std::ranges::move(CurrentUserWrites(), std::back_inserter(writes));
+        return writes;
     });
-    if (loggedOn) SyncUserFile();
     FlushRegistryIfDirty();
     CloseLiveFiles();
 }
@@ -77,9 +78,11 @@ void MaintainWorld(When when) {
     if (!GameIsWon(GameRecord)) LiveWorld.Claim(Image::GameRecord, StoreMaintenanceDate);
     os::EraseAbandonedTemporaries();
     ClearScreen();
+    // A character that it frees must not stay in a team or a fortress, whatever becomes of the node.
+    const RecordWriteBatch records;
     RunMaintenance();
     StoreMaintenanceDate();
-    LiveWorld.SaveAll();
+    LiveWorld.SaveAll([&] { return records.Writes(); });
 }
 
 void RunDailyMaintenanceIfDue() {

@@ -1,5 +1,6 @@
 #include "gamedata/live_state.h"
 
+#include <map>
 #include <optional>
 
 #include "platform/os/process.h"
@@ -12,6 +13,9 @@ std::optional<CloneFile> ClonesFile;
 std::optional<MessageBase> MailFiles;
 /// The player as the file would have him if no other process had written to it.
 TUserRecord KnownUser;
+/// While a RecordWriteBatch is open, what has been written to the records, by number.
+std::optional<std::map<int, TUserRecord>> heldUsers;
+std::optional<std::map<int, TCloneRecord>> heldClones;
 
 template <typename File>
 File& Opened(std::optional<File>& file) {
@@ -42,13 +46,76 @@ void CloseLiveFiles() {
 }
 
 TUserRecord LoadUserRecord(int user) {
-    return IsRecordNumber(user) ? Opened(UsersFile).Load(user) : TUserRecord{};
+    if (!IsRecordNumber(user)) return {};
+    if (heldUsers && heldUsers->contains(user)) return heldUsers->at(user);
+    return Opened(UsersFile).Load(user);
 }
+
+namespace {
+
+/// What the write of his record changes is known to this node, and not his own change to merge later.
+void NoteWriteOf(int user, const TUserRecord& record) {
+    if (user == CurrentUserNumber) KnownUser = Merged(LoadUserRecord(user), record, KnownUser);
+}
+
+}  // namespace
 
 void SaveUserRecord(int user, const TUserRecord& record) {
     if (!IsRecordNumber(user)) return;
-    if (user == CurrentUserNumber) KnownUser = Merged(LoadUserRecord(user), record, KnownUser);
+    const GameFilesLock lock;  // so that no save that a dead node left halfway is finished over it later
+    NoteWriteOf(user, record);
+    if (heldUsers) {
+        (*heldUsers)[user] = record;
+        (*heldUsers)[user].UserNumber = user;
+        return;
+    }
     Opened(UsersFile).Save(user, record);
+}
+
+RecordWriteBatch::RecordWriteBatch() {
+    if (heldUsers) os::Abort("two batches of record writes are open at once");
+    heldUsers.emplace();
+    heldClones.emplace();
+}
+
+RecordWriteBatch::~RecordWriteBatch() {
+    heldUsers.reset();
+    heldClones.reset();
+}
+
+std::vector<os::Patch> RecordWriteBatch::Writes() const { return HeldRecordWrites(); }
+
+std::vector<os::Patch> HeldRecordWrites() {
+    std::vector<os::Patch> writes;
+    if (!heldUsers) return writes;
+    for (const auto& [user, record] : *heldUsers) writes.push_back(Opened(UsersFile).PatchOf(user, record));
+    for (const auto& [user, clone] : *heldClones) writes.push_back(Opened(ClonesFile).PatchOf(user, clone));
+    return writes;
+}
+
+os::Patch UserRecordWrite(int user, const TUserRecord& record) {
+    if (!IsRecordNumber(user)) os::Abort("a record is written outside USERS.DAT");
+    NoteWriteOf(user, record);
+    return Opened(UsersFile).PatchOf(user, record);
+}
+
+os::Patch CloneWrite(int user, const TCloneRecord& clone) {
+    if (!IsRecordNumber(user)) os::Abort("a record is written outside CLONES.DAT");
+    return Opened(ClonesFile).PatchOf(user, clone);
+}
+
+std::vector<os::Patch> CurrentUserWrites() {
+    std::vector<os::Patch> writes{UserRecordWrite(
+        CurrentUserNumber, Merged(KnownUser, CurrentUser, LoadUserRecord(CurrentUserNumber)))};
+    KnownUser = CurrentUser;
+    return writes;
+}
+
+void SaveWithCurrentUser(const std::function<void()>& change) {
+    const GameFilesLock lock;
+    LiveWorld.RefreshAll();
+    if (change) change();
+    LiveWorld.SaveAll(CurrentUserWrites);
 }
 
 void SaveUserChanges(int user, const TUserRecord& loaded, const TUserRecord& changed) {
@@ -62,23 +129,24 @@ void LoadCurrentUser(int user) {
 }
 
 void SaveCurrentUser() {
-    WriteCurrentUser();
-    SyncUserFile();
-}
-
-void WriteCurrentUser() {
     SaveUserChanges(CurrentUserNumber, KnownUser, CurrentUser);
     KnownUser = CurrentUser;
+    Opened(UsersFile).Sync();
 }
 
-void SyncUserFile() { Opened(UsersFile).Sync(); }
-
 TCloneRecord LoadClone(int user) {
-    return IsRecordNumber(user) ? Opened(ClonesFile).Read(user) : TCloneRecord{};
+    if (!IsRecordNumber(user)) return {};
+    if (heldClones && heldClones->contains(user)) return heldClones->at(user);
+    return Opened(ClonesFile).Read(user);
 }
 
 void SaveClone(int user, const TCloneRecord& clone) {
     if (!IsRecordNumber(user)) return;
+    const GameFilesLock lock;
+    if (heldClones) {
+        (*heldClones)[user] = clone;
+        return;
+    }
     Opened(ClonesFile).Write(user, clone);
     Opened(ClonesFile).Sync();
 }

@@ -2,6 +2,9 @@
 // the stored characters, clones and mail.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "common/records/monster.h"
 #include "common/records/place.h"
 #include "common/records/user.h"
@@ -55,9 +58,31 @@ void SaveClone(int user, const TCloneRecord& clone);
 void LoadCurrentUser(int user);
 /// Keeps what a maintenance or another node has booked to him since. Returns once it is on the disk.
 void SaveCurrentUser();
-/// The same, but it is on the disk only after SyncUserFile.
-void WriteCurrentUser();
-void SyncUserFile();
+
+// The same writes, for a save that stores them with images (WorldImages::Save and Claim): all reach the disk,
+// or none. Ask for them under the game lock, as the save does. The user must be a record number.
+os::Patch UserRecordWrite(int user, const TUserRecord& record);
+os::Patch CloneWrite(int user, const TCloneRecord& clone);
+/// His record as SaveCurrentUser would write it.
+std::vector<os::Patch> CurrentUserWrites();
+/// While it lives, SaveUserRecord and SaveClone keep what they write in it, and LoadUserRecord and LoadClone
+/// read that back; its Writes are for the save that stores them with the images. One at a time.
+class RecordWriteBatch {
+public:
+    RecordWriteBatch();
+    ~RecordWriteBatch();
+    RecordWriteBatch(const RecordWriteBatch&) = delete;
+    RecordWriteBatch& operator=(const RecordWriteBatch&) = delete;
+
+    std::vector<os::Patch> Writes() const;
+};
+/// The writes of the batch that is open, if one is.
+std::vector<os::Patch> HeldRecordWrites();
+
+/// Takes in what others have stored, runs the change, and stores every image with his record, all in one
+/// turn: what the change moved between the world and him is in one place whatever becomes of the node. The
+/// change must not wait for the caller.
+void SaveWithCurrentUser(const std::function<void()>& change = {});
 
 MessageBase& Messages();
 

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "gamedata/data_set.h"
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
 #include "play/walk/ground_objects.h"
+#include "storage/game_lock.h"
 #include "tests/editors/editor_session.h"
 #include "tests/play_support/play_test.h"
 
@@ -41,6 +43,8 @@ protected:
             PutBack(start);
             run(step);
             if (outcome.ExitCode == 0) return step - 1;
+            // Past its journal, a save that broke off is finished by the next node to take the game lock.
+            { const GameFilesLock nextNode; }
             if (GetParam() == Fault::ProcessDies) {
                 EXPECT_EQ(outcome.ExitCode, Killed);
             } else {
@@ -138,13 +142,21 @@ TEST_P(FailedWrites, WhatACallerDropsOrTakesStaysInOnePlace) {
 
 TEST_P(FailedWrites, TheFirstCallOfANewGameMayBreakAnywhere) {
     visitor.Switches = {"/CHECK"};
-    const auto lettersAreWhole = [] {
+    const auto lettersAndTeamsAreWhole = [] {
         const MessageBase mail = MessageBase::Open();
         if (mail.MessageCount() > 0) {
             EXPECT_THAT(mail.ReadMessage(1).Lines, testing::Contains("Hello"));
         }
+        // The founder and his team are stored together, or neither is.
+        if (!os::FileExists("TEAMS.DAT") || !os::FileExists("USERS.DAT")) return;
+        WorldImages stored;
+        stored.Load(Image::Teams);
+        const TTeamTable& teams = stored.Teams;
+        EXPECT_EQ(StoredUser().Team != 0, teams[1].MemberCount == 1);
+        EXPECT_EQ(StoredUser().Team, teams[1].MemberCount == 0 ? 0 : 1);
     };
-    EXPECT_GE(AtEveryStep([&](int step) { Play(BusyCall, [=] { FailAt(step); }); }, lettersAreWhole), 50);
+    EXPECT_GE(AtEveryStep([&](int step) { Play(BusyCall, [=] { FailAt(step); }); }, lettersAndTeamsAreWhole),
+              50);
     EXPECT_EQ(MessageBase::Open().MessageCount(), 1);
 }
 
@@ -153,9 +165,17 @@ TEST_P(FailedWrites, ABrokenMaintenanceAgesNobodyNorSharesTheTaxTwice) {
         CurrentUser.BankAccount = GameRecord.TaxCollected = 1000;
         AddPlayer(2, "BO", {1, 8, 8});
         AddFortress(1, 2, {1, 9, 9});
+        // Cy is removed today, and must leave his team with his record.
+        TUserRecord cy = AddPlayer(3, "CY", {1, 7, 7});
+        cy.Alive = false;
+        cy.DaysAway = SetupRecord.DaysAwayRemovalLimit;
+        cy.Team = 1;
+        SaveUserRecord(3, cy);
+        TeamTable[1] = {.Members = {3}, .MemberCount = 1, .Name = "CYS"};
     });
     visitor.Switches = {"/M", "/NOAUTOMAINT"};
     const auto check = [&] {
+        EXPECT_EQ(StoredUser(3).IsFree(), StoredWorld().Teams[1].MemberCount == 0);
         ExpectPlayable();
         for (const int user : {1, 2}) EXPECT_LE(StoredUser(user).AgeDays, 1);
         // Bo had nothing in the bank: once his share of the tax is there, the pool must be empty, or the next
