@@ -32,7 +32,7 @@ TEST_F(HousekeepingTest, PacksSortsAndSwapsSlots) {
 }
 
 TEST_F(HousekeepingTest, EquipsOnlyWhatFitsAndTakesOffOnlyWithRoom) {
-    Visit("1\r2\r2\r0\r0\r", [] {
+    Visit("1\r2\r2\r0\r\r0\r\r", [] {
         std::ranges::fill(CurrentUser.Inventory, NewItem(application::Shield));
         CurrentUser.Inventory[1] = NewItem(application::UnwearableArmour);
         const TItem& offHand = CurrentUser.Equipment[equipment::AuxWeapon];
@@ -41,7 +41,7 @@ TEST_F(HousekeepingTest, EquipsOnlyWhatFitsAndTakesOffOnlyWithRoom) {
         EquipItem(EquipmentKind::AuxWeapon);
         CurrentUser.Inventory[2] = NewItem(application::Food);
         EquipItem(EquipmentKind::AuxWeapon);
-        EXPECT_EQ(Seen(), "[198]1\r\n[445][198]2\r\n[199][198]2\r\n[198]0\r\n[212]");
+        EXPECT_EQ(Seen(), "[198]1\r\n[445][198]2\r\n[199][198]2\r\n[198]0\r\n[212][198]\r\n");
         EXPECT_TRUE(offHand.Is(application::Shield));
         CurrentUser.Inventory[2] = {};
         EquipItem(EquipmentKind::AuxWeapon);
