@@ -53,7 +53,7 @@ TEST_F(HousekeepingTest, EquipsOnlyWhatFitsAndTakesOffOnlyWithRoom) {
 TEST_F(HousekeepingTest, StatisticsShowTheWeaponsAndTheRecord) {
     Visit("   ", [] {
         TItem& knife = CurrentUser.Equipment[equipment::CloseWeapon] = NewItem(application::CloseWeapon);
-        SetBitGroup(knife, weapon_level::Intensify, 5);
+        SetBitGroup(knife, weapon_level::Intensify, 3);
         SetBitGroup(knife, weapon_level::Burner, 2);
         CurrentUser.Strength = 84;
         CurrentUser.CombatCount = 8;
@@ -68,9 +68,9 @@ TEST_F(HousekeepingTest, StatisticsShowTheWeaponsAndTheRecord) {
         crab.MaxDist = 15;
         ShowStatistics(CurrentUser, "");
         const std::string screen = Seen();
-        for (const char* part :
-             {"[970]n/a", "[1115]3[2987]", "[978]4-8 pts", "[967]2.00", "[979]12-24 pts", "[971]38%",
-              "[974]0%", "[976]1250", "[982][984]", "[983]Crab", "[965]2[966]100%", "[965]2[966]75%"}) {
+        for (const char* part : {"[970]n/a", "[1115]3[2987]", "[978]4-8 pts", "[967]2.00",
+                                 "[979]10.40-20.80 pts", "[969]20.00", "[971]38%", "[974]0%", "[976]1250",
+                                 "[982][984]", "[983]Crab", "[965]2[966]100%", "[965]2[966]75%"}) {
             EXPECT_PRED2(Contains, screen, part);
         }
     });
