@@ -131,24 +131,24 @@ bool PayFare(int fortress, const FarePrompt& prompt) {
     return true;
 }
 
-/// The level that a journey took the player from, while it has him on none.
+/// The level that a journey took the player from, while it has him off the maps.
 std::optional<int> LevelLeftBehind;
 
 /// Puts him back on it when the journey took him nowhere. A stop on the way saves him there too.
 void ReturnUnmoved() {
-    if (LevelLeftBehind && CurrentUser.MapLevel == 0) CurrentUser.MapLevel = *LevelLeftBehind;
+    if (LevelLeftBehind && CurrentUser.MapLevel == InTown) CurrentUser.MapLevel = *LevelLeftBehind;
     LevelLeftBehind.reset();
 }
 
-/// The pylons and the throw take the player out of the fortress before they take him anywhere, so that what
-/// befalls him on the way, such as a death behind a pylon's door, does not befall him inside its walls. True
-/// when the journey has put him on a level.
+/// The pylons and the throw take the player out of the fortress, to the level off the maps where towns are,
+/// before they take him anywhere, so that what befalls him on the way, such as a death behind a pylon's door,
+/// does not befall him inside its walls. True when the journey has put him on a map.
 bool TravelFromNowhere(const std::function<void()>& journey) {
     [[maybe_unused]] static const bool returnsOnStop = (AtExit(ReturnUnmoved), true);
     LevelLeftBehind = CurrentUser.MapLevel;
-    CurrentUser.MapLevel = 0;
+    CurrentUser.MapLevel = InTown;
     journey();
-    const bool moved = CurrentUser.MapLevel != 0;
+    const bool moved = CurrentUser.MapLevel != InTown;
     ReturnUnmoved();
     return moved;
 }

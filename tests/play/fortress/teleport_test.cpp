@@ -116,7 +116,7 @@ TEST_F(TeleportTest, BehindAPylonsDoorHeIsOutsideTheFortress) {
         EXPECT_TRUE(Travels());
         EXPECT_FALSE(CurrentUser.Alive);
         EXPECT_EQ(CurrentUser.MapLevel, InFortress);
-        EXPECT_THAT(ObjectsAt({0, Keep, 0}), Not(testing::IsEmpty()));
+        EXPECT_THAT(ObjectsAt({InTown, Keep, 0}), Not(testing::IsEmpty()));
         EXPECT_THAT(StoredObjects(Keep), testing::IsEmpty());
     });
 }
