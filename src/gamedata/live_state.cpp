@@ -104,6 +104,12 @@ os::Patch CloneWrite(int user, const TCloneRecord& clone) {
     return Opened(ClonesFile).PatchOf(user, clone);
 }
 
+os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change) {
+    TUserRecord stored = LoadUserRecord(CurrentUserNumber);
+    change(stored);
+    return UserRecordWrite(CurrentUserNumber, stored);
+}
+
 std::vector<os::Patch> CurrentUserWrites() {
     std::vector<os::Patch> writes{UserRecordWrite(
         CurrentUserNumber, Merged(KnownUser, CurrentUser, LoadUserRecord(CurrentUserNumber)))};

@@ -63,6 +63,9 @@ void SaveCurrentUser();
 // or none. Ask for them under the game lock, as the save does. The user must be a record number.
 os::Patch UserRecordWrite(int user, const TUserRecord& record);
 os::Patch CloneWrite(int user, const TCloneRecord& clone);
+/// His stored record with the change made to it, which the caller makes to CurrentUser too: for what he
+/// gains or pays with a change that is claimed at once.
+os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change);
 /// His record as SaveCurrentUser would write it.
 std::vector<os::Patch> CurrentUserWrites();
 /// While it lives, SaveUserRecord and SaveClone keep what they write in it, and LoadUserRecord and LoadClone

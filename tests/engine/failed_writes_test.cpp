@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "common/exit_chain.h"
 #include "gamedata/data_set.h"
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
+#include "play/fortress/building.h"
 #include "play/walk/ground_objects.h"
 #include "storage/game_lock.h"
 #include "tests/editors/editor_session.h"
@@ -158,6 +160,24 @@ TEST_P(FailedWrites, TheFirstCallOfANewGameMayBreakAnywhere) {
     EXPECT_GE(AtEveryStep([&](int step) { Play(BusyCall, [=] { FailAt(step); }); }, lettersAndTeamsAreWhole),
               50);
     EXPECT_EQ(MessageBase::Open().MessageCount(), 1);
+}
+
+TEST_P(FailedWrites, AKeepAndWhatItCostAreStoredTogether) {
+    Visit([] { CurrentUser.Money = 1500; });
+    const auto built = [] { return StoredWorld().Fortresses[1].Active; };
+    const int failures = AtEveryStep(
+        [&](int step) {
+            VisitUntilHalt("YKEEP\rYSESAME\rY", [=] {
+                MoveTo(CurrentUser, {1, 10, 10});
+                SetupRecord.BaseCost = 1000;
+                FailAt(step);
+                BuildFortress();
+                Halt();
+            });
+        },
+        [&] { EXPECT_EQ(StoredUser().Money, built() ? 500 : 1500); });
+    EXPECT_GE(failures, 3) << "the keep and his record";
+    EXPECT_TRUE(built());
 }
 
 TEST_P(FailedWrites, ABrokenMaintenanceAgesNobodyNorSharesTheTaxTwice) {
