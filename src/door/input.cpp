@@ -153,6 +153,7 @@ void CheckCarrier() {
     if (present && !os::StopRequested()) return;
     console::WriteLine();
     console::WriteLine("Carrier Dropped, returning to BBS.");
+    ComplainOfFault("Carrier Dropped, returning to BBS.");
     Halt(FaultExitCode);
 }
 

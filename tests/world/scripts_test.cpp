@@ -43,7 +43,7 @@ TEST_F(Scripts, ATownHasItsPricesAndKeepsWhoeverEndsHisVisitThere) {
                     MoveTo(CurrentUser, Brinegate);
                     ada.Type("G").Then([] { EXPECT_EQ(AdjustedPrice(1000), 1250); }).Type("TBYQQ");
                 }),
-                testing::AllOf(HasSubstr("Another 100 experience, and you reach level 2."),
+                testing::AllOf(HasSubstr("The gatekeeper looks you over: level 2 is 100 experience away."),
                                HasSubstr("You go up to your bunk")));
     EXPECT_EQ(StoredUser().MapLevel, InTown);
 
@@ -195,4 +195,17 @@ TEST_F(Scripts, PeopleAnswerTheNamesThatTheyThemselvesSay) {
             EXPECT_THAT(Seen(), testing::Not(HasSubstr(asked.Unknown))) << asked.Person;
         }
     });
+}
+
+TEST_F(Scripts, TheGateTellsTheWayToTheNextLevelInEightyColumns) {
+    // The most that the curve lets a character lack; the builtin takes the level in 16 bits.
+    const std::string seen = Walk([](Drifter& ada) {
+        MoveTo(CurrentUser, Brinegate);
+        CurrentUser.Level = 32766;
+        CurrentUser.Experience = 0;
+        ada.Type("GQQY");
+    });
+    const std::string line = "The gatekeeper looks you over: level 32767 is 2,096,575,600 experience away.";
+    EXPECT_THAT(seen, HasSubstr(line));
+    EXPECT_LE(line.size(), 80u);
 }

@@ -5,6 +5,7 @@
 #include "gamedata/game_log.h"
 #include "gamedata/live_state.h"
 #include "gamedata/monsters.h"
+#include "gamedata/npc_fortresses.h"
 #include "gamedata/objects.h"
 #include "play/maintenance/steps.h"
 #include "storage/text_file.h"
@@ -42,6 +43,16 @@ TItem Goods(int kind, int uses, int cost = 0) {
     DefinitionTable[kind].MaxUse = 10;
     DefinitionTable[kind].Cost = cost;
     return {.Device = kind, .Application = kind, .Uses = uses};
+}
+
+/// Lets the monster stand for the character record from the next CheckLinkedMonsterUsers on. Within a visit.
+TMonsterData LinkMonster(int monster, int user) {
+    TMonsterData data = ReadMonsterData(monster);
+    data.IsReal = user;
+    data.MonsterFlags = MonsterIndex[monster - 1].MonsterFlags =
+        monster_flag::IsReal | monster_flag::Resurrect;
+    os::File::Open("GAME.DEF", os::File::Access::ReadWrite).Write(data.DataOffset, BytesOf(data));
+    return data;
 }
 
 using Maintenance = PlayTest;
@@ -205,12 +216,8 @@ TEST_F(Maintenance, PostsABulletinOnceAndRetractsIt) {
 
 TEST_F(Maintenance, ALinkedMonsterGetsItsCharacterBack) {
     Visit([] {
-        constexpr int Monster = 4, User = 200;
-        TMonsterData data = ReadMonsterData(Monster);
-        data.IsReal = User;
-        data.MonsterFlags = MonsterIndex[Monster - 1].MonsterFlags =
-            monster_flag::IsReal | monster_flag::Resurrect;
-        os::File::Open("GAME.DEF", os::File::Access::ReadWrite).Write(data.DataOffset, BytesOf(data));
+        constexpr int User = 200;
+        const TMonsterData data = LinkMonster(4, User);
         CheckLinkedMonsterUsers();
         TUserRecord user = LoadUserRecord(User);
         EXPECT_EQ(user.Alias, data.Name);
@@ -223,6 +230,22 @@ TEST_F(Maintenance, ALinkedMonsterGetsItsCharacterBack) {
         EXPECT_TRUE(LoadUserRecord(User).Alive && PlayerPositionTable[User].Alive);
         EXPECT_EQ(LoadUserRecord(User).KilledByPlayer, 7);
     });
+}
+
+TEST_F(Maintenance, KeepsNoNewsForTheWorldsFortressesNorForALinkedMonster) {
+    Visit([] {
+        LinkMonster(4, 200);
+        CheckLinkedMonsterUsers();
+        for (const int owner : {1, NpcOwner}) {
+            TFortressRecord& fortress = AddFortress(owner == 1 ? 1 : 2, owner, {1, 20, owner == 1 ? 20 : 40});
+            fortress.Storage[1] = {.Device = 1, .Var1 = 30, .Application = application::FortressGenerator};
+        }
+        RunMaintenance();
+        RunMaintenance();
+    });
+    EXPECT_THAT(FileText("PNEWS.1"), AllOf(HasSubstr("[2810]"), HasSubstr("[2811]")));
+    EXPECT_FALSE(os::FileExists("PNEWS.255"));
+    EXPECT_FALSE(os::FileExists("PNEWS.200"));
 }
 
 TEST_F(Maintenance, KeepsTheLastHundredLinesOfTheLog) {
