@@ -1,6 +1,7 @@
 // What the bundled world's scripts make of towns, items and the laptop.
 #include <gmock/gmock.h>
 
+#include "common/strings.h"
 #include "gamedata/economy.h"
 #include "gamedata/items.h"
 #include "gamedata/level_maps.h"
@@ -174,17 +175,33 @@ TEST_F(Scripts, EveryStoreListKeepsItsHeadingOnTheScreen) {
     });
 }
 
-// What a person's own lines name, he answers; the line for unknown words is not the answer.
+// What a person's own lines name, he answers: not with the line for unknown words, and not with the answer
+// of a shorter keyword that the name holds.
 TEST_F(Scripts, PeopleAnswerTheNamesThatTheyThemselvesSay) {
     struct Asked {
         int Person;
-        std::string_view Words, Unknown;
+        std::string_view Words, Wrong;
     };
     constexpr Asked Questions[] = {
         {11, "pell\rtallow\rwell house\rbrinegate\r", "Can't help you there"},
+        {11, "compass\rgoal\rvote\rmachine\rparts\rstove\reast road\rsea\r", "Can't help you there"},
+        {11, "pump house\rcinder well\rmirror well\r", "The Well House, across the square"},
+        {11, "sear\r", "Brinegate stands on it"},
         {12, "pump house\rundervault\rdrone core\r", "blown away"},
+        {12, "signpost\rfork\rdoorman\rnorth road\rtinkers\r", "blown away"},
+        {12, "well house\rcounting house\r", "The Pump House, at 20,70"},
+        {13, "gadget store\rhermit\rwhite room\r", "not in the manual"},
+        {21, "warlords\rforest\r", "I only do locks"},
+        {21, "prism door\r", "58,53"},
         {22, "captain\rsailing\rfiltron\r", "Never heard of it"},
+        {22, "ship\rshallows\rwade\rbrine\rgadget store\r", "Never heard of it"},
+        {22, "brinegate\r", "It was sea once"},
+        {22, "the shipbreaker\r", "Not one left that floats"},
+        {24, "undervault\rvault door\rvault key\r", "No door, no window"},
+        {31, "the instrument room\r", "lives there"},
         {41, "fan hall\rlens works\rkeeper\r", "Not on my beat"},
+        {41, "dispatch\rarmoury\rwarlords\r", "Not on my beat"},
+        {41, "shallows\r", "Fan Hall"},
         {51, "midden\rcounting house\rmirror well\r", "It's soup"},
     };
     std::string keys;
@@ -192,7 +209,9 @@ TEST_F(Scripts, PeopleAnswerTheNamesThatTheyThemselvesSay) {
     Visit(keys, [&] {
         for (const Asked& asked : Questions) {
             TalkToPerson(asked.Person);
-            EXPECT_THAT(Seen(), testing::Not(HasSubstr(asked.Unknown))) << asked.Person;
+            // The words that he answers to come in capitals.
+            EXPECT_THAT(UpperCase(Seen()), testing::Not(HasSubstr(UpperCase(asked.Wrong))))
+                << asked.Person << " " << asked.Words;
         }
     });
 }
