@@ -3,8 +3,10 @@
 
 #include "common/strings.h"
 #include "gamedata/economy.h"
+#include "gamedata/inventory.h"
 #include "gamedata/items.h"
 #include "gamedata/level_maps.h"
+#include "gamedata/monsters.h"
 #include "gamedata/objects.h"
 #include "play/quests/conversation.h"
 #include "play/walk/encounters.h"
@@ -151,6 +153,49 @@ TEST_F(Scripts, TheWreckAndTheMirrorWellGiveOnlyOnce) {
     });
     EXPECT_EQ(StoredUser().Inventory[1].Application, application::Laptop);
     EXPECT_FALSE(StoredUser().Inventory[2].empty());
+}
+
+// What a job or a quest needs falls where its carrier dies, whatever he loses with him.
+TEST_F(Scripts, NoFightDestroysWhatAQuestNeeds) {
+    Visit([] {
+        for (const char* name : {"Dispatch", "Vault Rations", "Drone Core", "Raw Crystal", "Scorched Diary",
+                                 "Gate Token", "Vault Key", "Prism Key"}) {
+            const int device = FindObjectByName(name);
+            ASSERT_NE(device, 0) << name;
+            for (int monster = 1; monster <= MonsterCount(); ++monster) {
+                const TMonsterData carrier = ReadMonsterData(monster);
+                for (int slot = 1; slot <= PossessionSlots; ++slot) {
+                    const int custom = carrier.SlotDevice[slot] - FirstCustomDevice + 1;
+                    const int carried = carrier.CustomDevice.Has(custom)
+                                            ? int(carrier.CustomDevice[custom].Device)
+                                            : int(carrier.SlotDevice[slot]);
+                    if (carried == device) {
+                        EXPECT_EQ(int(carrier.SlotDisint[slot]), 0) << carrier.Name.view() << ": " << name;
+                    }
+                }
+            }
+        }
+    });
+}
+
+// A thief takes the dispatch. The quartermaster and the watch say where another is to be had, and why the
+// Watch Post's armoury stays shut until it comes.
+TEST_F(Scripts, ADispatchThatAThiefTookCanBeHadAgain) {
+    Walk([](Drifter& ada) {
+        const auto go = [&](Place place) -> Drifter& {
+            return ada.Then([place] { MoveTo(CurrentUser, place); }).Type("G");
+        };
+        const Place watchPost{2, 10, 16};
+        go(CinderWell).Type("MJY").Expect("hands you the dispatch");
+        ada.Then([] { CurrentUser.Inventory[FindDevice(CurrentUser, FindObjectByName("Dispatch"))] = {}; });
+        ada.Type("J").Expect("Brinegate's Customs House has a drawer full").Type("QQ");
+        go(watchPost).Expect("opens to the watch, and to whoever carries them a dispatch").Type("AQ");
+        go(Brinegate).Type("MJ").Expect("You take one").Type("QQ");
+        ada.Then([] { Give("Vault Key"); });
+        go({1, 58, 53}).Type("CZT").Expect("You hold out the dispatch");
+        go(watchPost).Type("A").Expect("What will it be?").Type("QQQY");
+    });
+    EXPECT_TRUE(StoredUser().MissionItemHandedIn);
 }
 
 // With a taxed caller's surcharge above it and its store's keys below.
