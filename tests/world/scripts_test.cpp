@@ -245,7 +245,7 @@ TEST_F(Scripts, PeopleAnswerTheNamesThatTheyThemselvesSay) {
         {24, "undervault\rvault door\rvault key\r", "No door, no window"},
         {31, "the instrument room\r", "lives there"},
         {41, "fan hall\rlens works\rkeeper\r", "Not on my beat"},
-        {41, "dispatch\rarmoury\rwarlords\r", "Not on my beat"},
+        {41, "dispatch\rarmoury\rwarlords\rcinder well\rcustoms house\r", "Not on my beat"},
         {41, "shallows\r", "Fan Hall"},
         {51, "midden\rcounting house\rmirror well\r", "It's soup"},
     };
