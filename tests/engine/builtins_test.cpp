@@ -55,7 +55,7 @@ TEST(Builtins, ScriptsWorkOnTheLiveRecords) {
         EXPECT_EQ(
             rig.Run(R"(var u: User  u.Alias = "KIT"  SaveUser(1, u)  Print(NameTaken("KIT"))  SaveUser(9, u)
                              u.Alias = ""  LoadUser(9, u)  LoadUser(0, u)  Print(u.Alias, NameTaken("KIT"), NameTaken("Kit")))"),
-            "FALSEKITTRUEFALSE");
+            "FALSEKITTRUETRUE");
     });
 }
 
@@ -180,7 +180,7 @@ TEST(BundledScripts, MakeACharacterWithAnAliasOfHisOwn) {
               "_checkraise"}) {
             EXPECT_TRUE(FindKethProcedure(hook)) << hook;
         }
-        SaveUserRecord(2, {.RealName = "SOME ONE", .Alias = "DUSTY"});
+        SaveUserRecord(2, {.RealName = "SOME ONE", .Alias = "Dusty"});  // as WARDEN may store it
         rig.Line.Type("\rdusty\rnil  user\r  salt   &rat \rw");
         HookMakeNew();
         EXPECT_EQ(CurrentUser.Alias, "SALT RAT");

@@ -49,7 +49,9 @@ void SaveUser(int n, ScriptAddress record) {
 bool NameTaken(std::string_view name) {
     for (int n = 1; n <= MaxUsers; ++n) {
         const TUserRecord user = LoadUserRecord(n);
-        if (n != CurrentUserNumber && (user.RealName == name || user.Alias == name)) return true;
+        if (n != CurrentUserNumber &&
+            (EqualsIgnoringCase(user.RealName, name) || EqualsIgnoringCase(user.Alias, name)))
+            return true;
     }
     return false;
 }

@@ -64,7 +64,7 @@ UserSlots FindUserSlot(std::string_view name) {
     UserSlots slots;
     for (int number = 1; number <= LastCallerRecord && slots.Own == 0; ++number) {
         const TUserRecord user = LoadUserRecord(number);
-        if (user.RealName == name) slots.Own = number;
+        if (EqualsIgnoringCase(user.RealName, name)) slots.Own = number;
         if (slots.Free == 0 && user.IsFree()) slots.Free = number;
     }
     return slots;

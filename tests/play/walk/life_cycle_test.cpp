@@ -31,6 +31,12 @@ TEST_F(LifeCycleTest, ALongNameFindsItsCharacterAgainAndNilUserGetsNone) {
     EXPECT_THAT(Play(""), HasSubstr("[2][3][2453]"));
     EXPECT_EQ(StoredUser(1).RealName, Repeat('A', 30) + " BBBB");
     EXPECT_TRUE(StoredUser(2).IsFree());
+    // As an editor or an older build may have stored him.
+    TUserRecord stored = StoredUser(1);
+    stored.RealName = Repeat('a', 30) + " bbbb";
+    UserFile::Open().Save(1, stored);
+    EXPECT_THAT(Play(""), HasSubstr("[2][3][2453]"));
+    EXPECT_TRUE(StoredUser(2).IsFree());
 }
 
 TEST_F(LifeCycleTest, NoCallerIsHandedALinkedMonstersRecord) {
