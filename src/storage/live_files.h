@@ -46,6 +46,7 @@ public:
     void Sync() { records_.Sync(); }
     /// A lock on the record for the visit of its character: nothing while another visit has it.
     static std::optional<os::Lock> TryHoldRecord(int user);
+    static bool IsHeld(int user) { return !TryHoldRecord(user); }
 
 private:
     UserFile(os::Lock inUse, os::File file) : inUse_(std::move(inUse)), records_(std::move(file)) {}

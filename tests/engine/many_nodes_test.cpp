@@ -22,6 +22,8 @@ std::string NameOf(int node) { return "CALLER N" + IntToStr(node); }
 
 class ManyNodes : public PlayTest {
 protected:
+    explicit ManyNodes(World world = World::Fixture) : PlayTest(world) {}
+
     /// Numbers the nodes from 1.
     void Dial(int count, const Session::Arguments& switches = {}, std::string (*nameOf)(int) = NameOf) {
         const int first = nodes.size() + 1;
@@ -278,6 +280,23 @@ TEST_F(ManyNodes, LeavingWardenUndoesNothingThatANodeSavedMeanwhile) {
     EXPECT_EQ(world.Fortresses[2].Name, "KEEP");
     EXPECT_EQ(world.Objects.HighestSlot, 1);
     EXPECT_NE(world.GameRecord.MaintenanceStamp, 0u);
+}
+
+struct NewcomersOnManyNodes : ManyNodes {
+    NewcomersOnManyNodes() : ManyNodes(World::Bundled) {}
+};
+
+TEST_F(NewcomersOnManyNodes, AnAliasIsHisWhoAnsweredItFirstUntilHisNodeDies) {
+    Dial(2, {"/NOAUTOMAINT"});
+    Take(1, {{"", "call you?"}, {"Zed\r", "(M)an"}});
+    Take(2, {{"", "call you?"}, {"zed\r", "answers to that already"}});
+    Node(1).Signal(SIGKILL);
+    Node(1).Finish();
+    Take(2, {{"ZED\r", "(M)an"}, {"W", "You are"}});
+    Node(2).HangUp();
+    EXPECT_EQ(Node(2).Finish(), 0);
+    EXPECT_EQ(StoredUser(UserNumberOf(2)).Alias, "ZED");
+    EXPECT_EQ(StoredUser(UserNumberOf(1)).Alias, "") << "the claim of one who was never made";
 }
 
 }  // namespace

@@ -98,9 +98,6 @@ void TurnAwayTwin() {
     Halt();
 }
 
-/// Only just claimed, or the line dropped before the scripts had made him.
-bool IsUnborn(const TUserRecord& user) { return !user.Alive && user.MaxHitPoints == 0 && user.Level == 0; }
-
 void RetireClone(int user) {
     TCloneRecord clone = LoadClone(user);
     if (!clone.Alive) return;
@@ -112,12 +109,13 @@ void RetireClone(int user) {
 bool makingCharacter = false;
 
 void NewCharacter() {
-    // The letters of the character who held the record until now end with him.
+    // The character who held the record until now ends here, on the disk too, before the scripts ask their
+    // questions, during which the line may drop or the node die.
     EndPrivateMailOf(CurrentUserNumber, CurrentUser.Alias);
     const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
     CurrentUser = unborn;
-    // Before the scripts ask their questions, during which the line may drop.
+    SaveCurrentUser();
     RetireClone(CurrentUserNumber);
     // A stop before they are done keeps only his claim, so that he is made anew at the next call: no name
     // that he has not answered, such as the board's, stays his alias.
@@ -127,7 +125,7 @@ void NewCharacter() {
     });
     HookMakeNew();
     makingCharacter = false;
-    SaveCurrentUser();  // so that no other node gives his alias away
+    SaveCurrentUser();
     LogEntry(PlayerName(), text::LogCreated);
 }
 
@@ -232,7 +230,7 @@ void LogOn() {
     LoadCurrentUser(number);
     CurrentUser.DaysAway = 0;
     PlayTimeAtLogOn = CurrentUser.MinutesToday;
-    if (IsUnborn(CurrentUser)) {
+    if (CurrentUser.IsUnborn()) {
         NewCharacter();
     } else {
         WelcomeBack();
