@@ -243,6 +243,31 @@ TEST_F(ManyNodes, CallersWhoSitAtPromptsHoldUpNobodyAndKeepTheirInterest) {
     }
 }
 
+TEST_F(ManyNodes, TheMaintenanceLeavesAloneWhoIsOnLineAndWhatHisLogOnChanged) {
+    Visit([] {
+        CurrentUser.Alive = false;
+        CurrentUser.DaysAway = 60;
+        TUserRecord bob = AddPlayer(2, "BOB", {1, 1, 1});
+        bob.Alive = false;
+        bob.DaysAway = 60;
+        SaveUserRecord(2, bob);
+    });
+    const auto maintain = [&] { EXPECT_EQ(RunProgram("GAME", {"/M", "/NOAUTOMAINT"}).ExitCode, 0); };
+    Dial(1, {"/NOAUTOMAINT"}, [](int) { return std::string("ADA LOVELACE"); });
+    Take(1, {{"", "[318]"}});
+    maintain();
+    EXPECT_FALSE(StoredUser(1).IsFree()) << "removed while he chose his way back";
+    EXPECT_TRUE(StoredUser(2).IsFree());
+
+    Take(1, {{"RY ", "[2843]"}, {"N", "{map}"}});
+    Node(1).Signal(SIGKILL);
+    Node(1).Finish();
+    maintain();
+    EXPECT_FALSE(StoredUser(1).IsFree());
+    EXPECT_TRUE(StoredUser(1).Alive);
+    EXPECT_EQ(StoredUser(1).DaysAway, 1);
+}
+
 TEST_F(ManyNodes, ANodeWhoseGameHasEndedLeavesTheNextOneAlone) {
     Arrive(1);
     Take(1, {Windfall, DropFirstItem});

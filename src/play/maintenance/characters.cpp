@@ -142,6 +142,8 @@ private:
         if (user_.HasOption(option::NeverDeleted)) return Report(realName, " exempt from day deletions\r\n");
         user_.DeathsToday = 0;
         user_.AgeDays.AddClamped(1);
+        // One whom a node holds is on line, not away: whatever the disk says of him, his node knows better.
+        if (UserFile::IsHeld(number_)) return;
         user_.DaysAway.AddClamped(1);
         if (user_.Alive && user_.DaysAway > SetupRecord.DaysAwayDeathLimit) {
             Report(realName, text::DiedAway);

@@ -235,5 +235,8 @@ void LogOn() {
     } else {
         WelcomeBack();
     }
+    // Before he plays, so that no maintenance takes him for one who stays away, or for the dead, should his
+    // node die.
+    SaveCurrentUser();
     ApplyDailyTimeLimit();
 }

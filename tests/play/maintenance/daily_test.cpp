@@ -116,6 +116,27 @@ TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
     EXPECT_EQ(StoredWorld().Teams[1].MemberCount, 0);
 }
 
+TEST_F(Maintenance, NeitherKillsNorRemovesNorAgesOneWhomANodeHolds) {
+    Visit([] {
+        SetupRecord.DaysAwayDeathLimit = 0;
+        ChangePlayer(2, [](TUserRecord& user) {
+            user.Alive = false;
+            user.DaysAway = 60;
+        });
+        ChangePlayer(3, [](TUserRecord& user) { user.DaysAway = 5; });
+        ChangePlayer(4, [](TUserRecord& user) { user.DaysAway = 5; });
+        const std::optional<os::Lock> held[] = {UserFile::TryHoldRecord(2), UserFile::TryHoldRecord(3)};
+        RunMaintenance();
+        EXPECT_FALSE(LoadUserRecord(2).IsFree());
+        EXPECT_EQ(LoadUserRecord(2).DaysAway, 60);
+        EXPECT_TRUE(LoadUserRecord(3).Alive);
+        EXPECT_EQ(LoadUserRecord(3).DaysAway, 5);
+        EXPECT_EQ(LoadUserRecord(3).AgeDays, 1);
+        EXPECT_FALSE(LoadUserRecord(4).Alive);
+        EXPECT_EQ(LoadUserRecord(4).DaysAway, 6);
+    });
+}
+
 TEST_F(Maintenance, WornObjectsRotAndCullingSparesMinesAndStoredGoods) {
     Visit([] {
         const int worn = CreateObjectAt(Goods(application::Medical, 2), InsideFortress(1));

@@ -119,6 +119,21 @@ TEST_F(LifeCycleTest, TheCloneIsOfferedUntilTakenAndOnlyOnce) {
     EXPECT_FALSE(StoredUser().Alive);
 }
 
+TEST_F(LifeCycleTest, WhatTheLogOnChangesIsOnTheDiskBeforeHePlays) {
+    const auto onDisk = [] { return LoadUserRecord(CurrentUserNumber); };
+    Visit([] { CurrentUser.DaysAway = 9; });
+    Visit([&] { EXPECT_EQ(onDisk().DaysAway, 0); });
+    for (const char* way : {"RY ", "CY "}) {
+        visitor.LogOnKeys = "";
+        Die([] { CurrentUser.DaysAway = 60; });
+        visitor.LogOnKeys = way;
+        Visit([&] {
+            EXPECT_TRUE(onDisk().Alive) << way;
+            EXPECT_EQ(onDisk().DaysAway, 0) << way;
+        });
+    }
+}
+
 TEST_F(LifeCycleTest, EachReasonHasItsLogEntry) {
     Visit([] {
         const std::string_view entries[] = {"[726]",
