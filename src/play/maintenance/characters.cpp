@@ -8,7 +8,6 @@
 #include "gamedata/places.h"
 #include "platform/os/files.h"
 #include "play/maintenance/steps.h"
-#include "play/society/mail.h"
 #include "play/walk/death.h"
 
 namespace {
@@ -153,7 +152,7 @@ private:
         if (!user_.Alive && user_.DaysAway > SetupRecord.DaysAwayRemovalLimit) {
             Report(realName, text::Removed);
             user_.RealName = FreeUserName;
-            EndPrivateMailOf(number_, user_.Alias);
+            EndCharacter(number_, user_);
             LeaveTeam(number_, user_);  // or the next holder of the number would count as a member
         }
     }

@@ -19,8 +19,8 @@
 #include "gamedata/prompts.h"
 #include "gamedata/run_state.h"
 #include "platform/os/lock.h"
-#include "play/society/mail.h"
 #include "play/town/clone_bank.h"
+#include "play/walk/death.h"
 #include "script/hooks.h"
 #include "storage/game_lock.h"
 
@@ -111,7 +111,7 @@ bool makingCharacter = false;
 void NewCharacter() {
     // The character who held the record until now ends here, on the disk too, before the scripts ask their
     // questions, during which the line may drop or the node die.
-    EndPrivateMailOf(CurrentUserNumber, CurrentUser.Alias);
+    EndCharacter(CurrentUserNumber, CurrentUser);
     const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
     CurrentUser = unborn;

@@ -1,5 +1,6 @@
 #include "play/maintenance/maintenance.h"
 
+#include "door/input.h"
 #include "gamedata/data_set.h"
 #include "gamedata/fortress_stock.h"
 #include "gamedata/game_log.h"
@@ -7,6 +8,7 @@
 #include "gamedata/monsters.h"
 #include "gamedata/objects.h"
 #include "play/maintenance/steps.h"
+#include "storage/registry.h"
 #include "storage/text_file.h"
 #include "tests/play_support/play_test.h"
 
@@ -94,6 +96,8 @@ TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
         ChangePlayer(3, [](TUserRecord& user) { user.OptionFlags = option::NeverDeleted; });
         TFortressRecord& fortress = AddFortress(1, 1, {1, 20, 20});
         fortress.Storage[1] = {.Device = 1, .Var1 = 30, .Application = application::FortressGenerator};
+        PutFile("2.NTS", "C-2,001,001: his note\r\n");
+        SetRegistryValue(KeyMacroSection(2), "MACRO_1", "his");
     });
     visitor.Switches = {};
     constexpr int BankByDay[] = {1070, 1145, 1225};
@@ -114,6 +118,11 @@ TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
     EXPECT_TRUE(StoredUser(3).Alive);
     EXPECT_EQ(StoredWorld().Fortresses[1].EnergyStock, 50 * 30);
     EXPECT_EQ(StoredWorld().Teams[1].MemberCount, 0);
+    // What was his by his number went with him.
+    for (const char* file : {"PNEWS.2", "2.NTS"}) EXPECT_FALSE(os::FileExists(file)) << file;
+    EXPECT_TRUE(os::FileExists("PNEWS.1"));
+    InitRegistryCache();
+    EXPECT_FALSE(GetRegistryValue(KeyMacroSection(2), "MACRO_1"));
 }
 
 TEST_F(Maintenance, NeitherKillsNorRemovesNorAgesOneWhomANodeHolds) {

@@ -1,10 +1,12 @@
 // Logging on, dying, and the ways back.
+#include "door/input.h"
 #include "gamedata/data_set.h"
 #include "gamedata/items.h"
 #include "gamedata/monsters.h"
 #include "gamedata/npc_fortresses.h"
 #include "gamedata/objects.h"
 #include "play/walk/death.h"
+#include "storage/registry.h"
 #include "tests/play_support/play_test.h"
 
 using testing::EndsWith;
@@ -132,6 +134,21 @@ TEST_F(LifeCycleTest, WhatTheLogOnChangesIsOnTheDiskBeforeHePlays) {
             EXPECT_EQ(onDisk().DaysAway, 0) << way;
         });
     }
+}
+
+TEST_F(LifeCycleTest, ANewCharacterFindsNothingThatTheRecordsLastOneKept) {
+    Die([] {
+        for (const char* file : {"PNEWS.1", "ONEWS.1", "1.NTS"}) PutFile(file, "his\r\n");
+        PutFile("PNEWS.2", "another's\r\n");
+        SetRegistryValue(KeyMacroSection(1), "MACRO_1", "his");
+        SetRegistryValue(KeyMacroSection(2), "MACRO_1", "another's");
+    });
+    EXPECT_THAT(Play("CY "), HasSubstr("[319][322]"));
+    for (const char* file : {"PNEWS.1", "ONEWS.1", "1.NTS"}) EXPECT_FALSE(os::FileExists(file)) << file;
+    EXPECT_TRUE(os::FileExists("PNEWS.2"));
+    InitRegistryCache();
+    EXPECT_FALSE(GetRegistryValue(KeyMacroSection(1), "MACRO_1"));
+    EXPECT_TRUE(GetRegistryValue(KeyMacroSection(2), "MACRO_1"));
 }
 
 TEST_F(LifeCycleTest, EachReasonHasItsLogEntry) {
