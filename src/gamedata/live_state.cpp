@@ -137,8 +137,10 @@ void LoadCurrentUser(int user) {
 void SaveCurrentUser() {
     SaveUserChanges(CurrentUserNumber, KnownUser, CurrentUser);
     KnownUser = CurrentUser;
-    Opened(UsersFile).Sync();
+    SyncUserFile();
 }
+
+void SyncUserFile() { Opened(UsersFile).Sync(); }
 
 TCloneRecord LoadClone(int user) {
     if (!IsRecordNumber(user)) return {};

@@ -58,6 +58,8 @@ void SaveClone(int user, const TCloneRecord& clone);
 void LoadCurrentUser(int user);
 /// Keeps what a maintenance or another node has booked to him since. Returns once it is on the disk.
 void SaveCurrentUser();
+/// Puts on the disk what SaveUserRecord has written.
+void SyncUserFile();
 
 // The same writes, for a save that stores them with images (WorldImages::Save and Claim): all reach the disk,
 // or none. Ask for them under the game lock, as the save does. The user must be a record number.

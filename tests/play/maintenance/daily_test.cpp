@@ -1,5 +1,6 @@
 #include "play/maintenance/maintenance.h"
 
+#include "door/input.h"
 #include "gamedata/data_set.h"
 #include "gamedata/fortress_stock.h"
 #include "gamedata/game_log.h"
@@ -8,6 +9,7 @@
 #include "gamedata/npc_fortresses.h"
 #include "gamedata/objects.h"
 #include "play/maintenance/steps.h"
+#include "storage/registry.h"
 #include "storage/text_file.h"
 #include "tests/play_support/play_test.h"
 
@@ -105,6 +107,8 @@ TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
         ChangePlayer(3, [](TUserRecord& user) { user.OptionFlags = option::NeverDeleted; });
         TFortressRecord& fortress = AddFortress(1, 1, {1, 20, 20});
         fortress.Storage[1] = {.Device = 1, .Var1 = 30, .Application = application::FortressGenerator};
+        PutFile("2.NTS", "C-2,001,001: his note\r\n");
+        SetRegistryValue(KeyMacroSection(2), "MACRO_1", "his");
     });
     visitor.Switches = {};
     constexpr int BankByDay[] = {1070, 1145, 1225};
@@ -125,6 +129,32 @@ TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
     EXPECT_TRUE(StoredUser(3).Alive);
     EXPECT_EQ(StoredWorld().Fortresses[1].EnergyStock, 50 * 30);
     EXPECT_EQ(StoredWorld().Teams[1].MemberCount, 0);
+    // What was his by his number went with him.
+    for (const char* file : {"PNEWS.2", "2.NTS"}) EXPECT_FALSE(os::FileExists(file)) << file;
+    EXPECT_TRUE(os::FileExists("PNEWS.1"));
+    InitRegistryCache();
+    EXPECT_FALSE(GetRegistryValue(KeyMacroSection(2), "MACRO_1"));
+}
+
+TEST_F(Maintenance, NeitherKillsNorRemovesNorAgesOneWhomANodeHolds) {
+    Visit([] {
+        SetupRecord.DaysAwayDeathLimit = 0;
+        ChangePlayer(2, [](TUserRecord& user) {
+            user.Alive = false;
+            user.DaysAway = 60;
+        });
+        ChangePlayer(3, [](TUserRecord& user) { user.DaysAway = 5; });
+        ChangePlayer(4, [](TUserRecord& user) { user.DaysAway = 5; });
+        const std::optional<os::Lock> held[] = {UserFile::TryHoldRecord(2), UserFile::TryHoldRecord(3)};
+        RunMaintenance();
+        EXPECT_FALSE(LoadUserRecord(2).IsFree());
+        EXPECT_EQ(LoadUserRecord(2).DaysAway, 60);
+        EXPECT_TRUE(LoadUserRecord(3).Alive);
+        EXPECT_EQ(LoadUserRecord(3).DaysAway, 5);
+        EXPECT_EQ(LoadUserRecord(3).AgeDays, 1);
+        EXPECT_FALSE(LoadUserRecord(4).Alive);
+        EXPECT_EQ(LoadUserRecord(4).DaysAway, 6);
+    });
 }
 
 TEST_F(Maintenance, WornObjectsRotAndCullingSparesMinesAndStoredGoods) {
