@@ -288,6 +288,32 @@ TEST_F(Warden, StopsWithALineWhenAFileIsMissingOrDamaged) {
     }
 }
 
+TEST_F(Warden, RefusesWhatTheGameRefusesAndWritesNothing) {
+    MessageBase::Open().AppendMessage({{.From = "SANDY"}, {"a letter"}});
+    const std::pair<const char*, const char*> files[] = {
+        {"USERS.DAT", "Error - USERS.DAT has been corrupted!"},
+        {"CLONES.DAT", "Error - CLONES.DAT has been corrupted!"},
+        {"OBJECTS.DAT", "Error - OBJECTS.DAT is corrupted!"},
+        {"BASES.DAT", "Error - BASES.DAT has been corrupted!"},
+        {"USERIDX.DAT", "Error - USERIDX.DAT has been corrupted!"},
+        {"MDATA.DAT", "Error - MDATA.dat has been corrupted."},
+        {"TEAMS.DAT", "Error - Teams.Dat has been corrupted."},
+        {"MSGIDX.DAT", "Error - MSGIDX.DAT is corrupted!"},
+    };
+    for (const auto& [file, line] : files) {
+        const std::string sound = os::ReadFile(file);
+        PutFile(file, std::string(sound.size(), '\xFF'));
+        const auto before = AllFiles();
+        const Outcome outcome = RunProgram("WARDEN");
+        EXPECT_EQ(outcome.ExitCode, 1) << file;
+        EXPECT_THAT(outcome.Output, HasSubstr(line));
+        EXPECT_THAT(FilesChangedSince(before), IsEmpty()) << file;
+        PutFile(file, sound);
+    }
+    PutFile("MSGBDY.DAT", "a let");
+    EXPECT_THAT(RunProgram("WARDEN").Output, HasSubstr("Error - MSGBDY.DAT is corrupted!"));
+}
+
 TEST_F(Warden, HelpFollowsTheContextAndOpensOnce) {
     Editor warden("WARDEN");
     warden.Type(F1, "Could not open help file.");

@@ -1,6 +1,8 @@
 #include "engine/load_game_data.h"
 
 #include <cerrno>
+#include <map>
+#include <random>
 
 #include "gamedata/data_set.h"
 #include "gamedata/game_texts.h"
@@ -43,6 +45,19 @@ protected:
 
     const std::string gameDef_ = os::ReadFile(BuildPath("world/GAME.DEF"));
 };
+
+std::map<std::string, std::string> AllFiles() {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : os::FindFiles("")) files[name] = os::ReadFile(name);
+    return files;
+}
+
+std::string Noise(std::size_t size) {
+    std::mt19937 random(size);
+    std::string noise(size, 0);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    return noise;
+}
 
 }  // namespace
 
@@ -90,6 +105,41 @@ TEST_F(StartUp, ADamagedLiveFileGivesItsMessageAndIsLeftUntouched) {
         EXPECT_EQ(os::ReadFile(file), std::string(size, 'x')) << file;
         os::EraseFile(file);
     }
+}
+
+TEST_F(StartUp, AFileOfOtherBytesStopsItBeforeAnyFileIsMadeOrWritten) {
+    Load([] { LiveWorld.SaveAll(); });
+    MessageBase::Open().AppendMessage({{.From = "LOBO"}, {"a letter"}});
+    const std::pair<const char*, std::string_view> files[] = {
+        {"USERS.DAT", "Error - USERS.DAT has been corrupted!"},
+        {"CLONES.DAT", "Error - CLONES.DAT has been corrupted!"},
+        {"OBJECTS.DAT", "Error - OBJECTS.DAT is corrupted!"},
+        {"BASES.DAT", "Error - BASES.DAT has been corrupted!"},
+        {"USERIDX.DAT", "Error - USERIDX.DAT has been corrupted!"},
+        {"MDATA.DAT", "Error - MDATA.dat has been corrupted."},
+        {"TEAMS.DAT", "Error - Teams.Dat has been corrupted."},
+        {"MSGIDX.DAT", "Error - MSGIDX.DAT is corrupted!"},
+    };
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        const auto& [file, line] = files[i];
+        // The next one is missing: the start would make it.
+        const char* missing = files[(i + 1) % std::size(files)].first;
+        const std::string sound = os::ReadFile(file), kept = os::ReadFile(missing);
+        for (const std::string& damage : {std::string(sound.size(), '\xFF'), Noise(sound.size())}) {
+            PutFile(file, damage);
+            os::EraseFile(missing);
+            const auto before = AllFiles();
+            const Outcome outcome = Load();
+            EXPECT_EQ(outcome.ExitCode, 0) << file;
+            EXPECT_THAT(outcome.Errors, HasSubstr(line));
+            EXPECT_THAT(outcome.Output, Not(HasSubstr(Completed)));
+            EXPECT_TRUE(AllFiles() == before) << file << " with " << missing << " missing";
+        }
+        PutFile(file, sound);
+        PutFile(missing, kept);
+    }
+    PutFile("USERIDX.DAT", os::ReadFile("USERIDX.DAT") + '\0');
+    EXPECT_THAT(Load().Errors, HasSubstr("Error - USERIDX.DAT has been corrupted!"));
 }
 
 TEST_F(StartUp, ALiveFileThatCannotBeOpenedIsNotReplaced) {
