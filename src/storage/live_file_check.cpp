@@ -84,9 +84,19 @@ bool HasSoundOverrides(const TMDataRecord& game) {
     return AllSound(std::span(game.TerrainOverrides.begin(), game.TerrainOverrideCount.get()));
 }
 
+/// Whole records only, and each passes the test. A file may be long, so the records are not copied out.
 template <Record T>
-bool AreSoundRecords(std::string_view bytes, std::int64_t count) {
-    return std::ssize(bytes) == count * std::int64_t{sizeof(T)} && AllSound(RecordsFrom<T>(bytes));
+bool EveryRecord(std::string_view bytes, const auto& test) {
+    if (bytes.size() % sizeof(T) != 0) return false;
+    for (; !bytes.empty(); bytes.remove_prefix(sizeof(T))) {
+        if (!test(RecordFrom<T>(bytes))) return false;
+    }
+    return true;
+}
+
+template <Record T>
+bool AreSoundRecords(std::string_view bytes) {
+    return EveryRecord<T>(bytes, [](const T& record) { return IsSound(record); });
 }
 
 /// A table is one record of its own.
@@ -108,10 +118,10 @@ bool IsSoundGameRecord(std::string_view bytes) {
 
 /// More text than the index points to is sound: a node that stopped while posting had written the text, and
 /// not yet its record.
-bool HoldsEveryText(const std::vector<TMessageIndex>& letters) {
+bool HoldsEveryText(std::string_view index) {
     const std::int64_t size =
         os::FileExists(live_file::MessageBodies) ? os::File::Open(live_file::MessageBodies).Size() : 0;
-    return std::ranges::all_of(letters, [&](const TMessageIndex& letter) {
+    return EveryRecord<TMessageIndex>(index, [&](const TMessageIndex& letter) {
         return std::int64_t{letter.BodyOffset.get()} + letter.BodyLength <= size;
     });
 }
@@ -119,16 +129,14 @@ bool HoldsEveryText(const std::vector<TMessageIndex>& letters) {
 std::optional<std::string_view> FindDamagedLetters() {
     const std::optional<std::string> index = os::ReadFileIfPresent(live_file::MessageIndex);
     if (!index) return {};
-    if (index->size() % sizeof(TMessageIndex) != 0) return "Error - MSGIDX.DAT is corrupted!";
-    const std::vector<TMessageIndex> letters = RecordsFrom<TMessageIndex>(*index);
-    if (!AllSound(letters)) return "Error - MSGIDX.DAT is corrupted!";
-    if (!HoldsEveryText(letters)) return "Error - MSGBDY.DAT is corrupted!";
+    if (!AreSoundRecords<TMessageIndex>(*index)) return "Error - MSGIDX.DAT is corrupted!";
+    if (!HoldsEveryText(*index)) return "Error - MSGBDY.DAT is corrupted!";
     return {};
 }
 
 template <Record T>
 bool HoldsEveryUsersRecord(std::string_view bytes) {
-    return AreSoundRecords<T>(bytes, RecordsPerUserFile);
+    return bytes.size() == RecordsPerUserFile * sizeof(T) && AreSoundRecords<T>(bytes);
 }
 
 /// A table cut short ends the program as it did before it was checked: as a failed read.
