@@ -5,6 +5,7 @@
 #include "tests/editors/editor_session.h"
 #include "tests/editors/small_data_set.h"
 #include "tests/support/child.h"
+#include "tests/support/live_file_lines.h"
 #include "tests/support/paths.h"
 
 using namespace keys;
@@ -290,17 +291,7 @@ TEST_F(Warden, StopsWithALineWhenAFileIsMissingOrDamaged) {
 
 TEST_F(Warden, RefusesWhatTheGameRefusesAndWritesNothing) {
     MessageBase::Open().AppendMessage({{.From = "SANDY"}, {"a letter"}});
-    const std::pair<const char*, const char*> files[] = {
-        {"USERS.DAT", "Error - USERS.DAT has been corrupted!"},
-        {"CLONES.DAT", "Error - CLONES.DAT has been corrupted!"},
-        {"OBJECTS.DAT", "Error - OBJECTS.DAT is corrupted!"},
-        {"BASES.DAT", "Error - BASES.DAT has been corrupted!"},
-        {"USERIDX.DAT", "Error - USERIDX.DAT has been corrupted!"},
-        {"MDATA.DAT", "Error - MDATA.dat has been corrupted."},
-        {"TEAMS.DAT", "Error - Teams.Dat has been corrupted."},
-        {"MSGIDX.DAT", "Error - MSGIDX.DAT is corrupted!"},
-    };
-    for (const auto& [file, line] : files) {
+    for (const auto& [file, line] : LiveFileLines) {
         const std::string sound = os::ReadFile(file);
         PutFile(file, std::string(sound.size(), '\xFF'));
         const auto before = AllFiles();

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <map>
 #include <random>
+#include <span>
 
 #include "gamedata/data_set.h"
 #include "gamedata/game_texts.h"
@@ -11,6 +12,7 @@
 #include "tests/support/child.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_line.h"
+#include "tests/support/live_file_lines.h"
 #include "tests/support/paths.h"
 #include "tests/support/scratch.h"
 
@@ -110,20 +112,11 @@ TEST_F(StartUp, ADamagedLiveFileGivesItsMessageAndIsLeftUntouched) {
 TEST_F(StartUp, AFileOfOtherBytesStopsItBeforeAnyFileIsMadeOrWritten) {
     Load([] { LiveWorld.SaveAll(); });
     MessageBase::Open().AppendMessage({{.From = "LOBO"}, {"a letter"}});
-    const std::pair<const char*, std::string_view> files[] = {
-        {"USERS.DAT", "Error - USERS.DAT has been corrupted!"},
-        {"CLONES.DAT", "Error - CLONES.DAT has been corrupted!"},
-        {"OBJECTS.DAT", "Error - OBJECTS.DAT is corrupted!"},
-        {"BASES.DAT", "Error - BASES.DAT has been corrupted!"},
-        {"USERIDX.DAT", "Error - USERIDX.DAT has been corrupted!"},
-        {"MDATA.DAT", "Error - MDATA.dat has been corrupted."},
-        {"TEAMS.DAT", "Error - Teams.Dat has been corrupted."},
-        {"MSGIDX.DAT", "Error - MSGIDX.DAT is corrupted!"},
-    };
-    for (std::size_t i = 0; i < std::size(files); ++i) {
+    const std::span files = LiveFileLines;
+    for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& [file, line] = files[i];
         // The next one is missing: the start would make it.
-        const char* missing = files[(i + 1) % std::size(files)].first;
+        const char* missing = files[(i + 1) % files.size()].File;
         const std::string sound = os::ReadFile(file), kept = os::ReadFile(missing);
         for (const std::string& damage : {std::string(sound.size(), '\xFF'), Noise(sound.size())}) {
             PutFile(file, damage);

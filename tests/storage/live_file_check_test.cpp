@@ -12,6 +12,7 @@
 #include "storage/maintenance_date.h"
 #include "storage/message_base.h"
 #include "tests/support/child.h"
+#include "tests/support/live_file_lines.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -126,26 +127,13 @@ protected:
 
 TEST_F(LiveFileCheck, TakesWhatAGameWritesAndWhatIsMissing) {
     EXPECT_EQ(FindDamagedLiveFile(), std::nullopt);
-    for (const char* file : {"USERS.DAT", "CLONES.DAT", "OBJECTS.DAT", "BASES.DAT", "USERIDX.DAT",
-                             "MDATA.DAT", "TEAMS.DAT", "MSGIDX.DAT", "MSGBDY.DAT"}) {
-        os::EraseFile(file);
-    }
+    for (const auto& [file, line] : LiveFileLines) os::EraseFile(file);
+    os::EraseFile("MSGBDY.DAT");
     EXPECT_EQ(FindDamagedLiveFile(), std::nullopt);
 }
 
 TEST_F(LiveFileCheck, NamesAFileOfOtherBytesAndLeavesItAsItIs) {
-    const std::pair<const char*, const char*> files[] = {
-        {"USERS.DAT", "Error - USERS.DAT has been corrupted!"},
-        {"CLONES.DAT", "Error - CLONES.DAT has been corrupted!"},
-        {"OBJECTS.DAT", "Error - OBJECTS.DAT is corrupted!"},
-        {"BASES.DAT", "Error - BASES.DAT has been corrupted!"},
-        {"USERIDX.DAT", "Error - USERIDX.DAT has been corrupted!"},
-        {"MDATA.DAT", "Error - MDATA.dat has been corrupted."},
-        {"TEAMS.DAT", "Error - Teams.Dat has been corrupted."},
-        // Not the texts, which the index would have pointed to.
-        {"MSGIDX.DAT", "Error - MSGIDX.DAT is corrupted!"},
-    };
-    for (const auto& [file, line] : files) {
+    for (const auto& [file, line] : LiveFileLines) {
         const std::string sound = os::ReadFile(file);
         for (const std::string& damage : {std::string(sound.size(), '\xFF'), Noise(sound.size())}) {
             PutFile(file, damage);
