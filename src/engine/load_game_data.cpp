@@ -6,7 +6,6 @@
 
 #include "common/exit_chain.h"
 #include "door/output.h"
-#include "engine/game_record_check.h"
 #include "gamedata/data_set.h"
 #include "gamedata/door_codes.h"
 #include "gamedata/event_rules.h"
@@ -19,6 +18,7 @@
 #include "platform/os/process.h"
 #include "script/code.h"
 #include "storage/game_lock.h"
+#include "storage/live_file_check.h"
 #include "storage/message_base.h"
 #include "storage/registry.h"
 
@@ -137,42 +137,36 @@ void LoadDataSet() {
     LoadKethCode(file.File(), file.Directory().KethCodeOffset);
 }
 
-/// False when the file is damaged.
-bool LoadOrCreate(Image image) {
-    CreateImageIfMissing(image);
-    return LiveWorld.Load(image) != LoadResult::Damaged;
+/// Every file has been checked, under the same lock.
+void LoadImage(Image image, std::string_view name) {
+    if (LiveWorld.Load(image) == LoadResult::Damaged) os::FailOnFile(name, ENODATA);
 }
 
-/// The files that are not read whole at the start. They are checked before anything is written: a damaged one
-/// would otherwise be met only in the middle of a visit, after it had written other files, or would give one
-/// player's letter to another.
-std::optional<std::string_view> CheckFilesWrittenInPlace() {
-    RequireReadableRegistry();
-    if (!HasWholeUserFile()) return "Error - USERS.DAT has been corrupted!";
-    if (!HasWholeCloneFile()) return "Error - CLONES.DAT has been corrupted!";
-    if (!HasWholeMessageIndex()) return "Error - MSGIDX.DAT is corrupted!";
-    if (!HasEveryMessageText()) return "Error - MSGBDY.DAT is corrupted!";
-    return {};
+void LoadOrCreate(Image image, std::string_view name) {
+    CreateImageIfMissing(image);
+    LoadImage(image, name);
 }
 
 /// Returns the message for a damaged file. It is shown only afterwards, so that no node waits on its pause.
+/// Every file is checked before any is made or read: a damaged one would otherwise be met only after the
+/// missing ones had been made, or in the middle of a visit, after it had written other files.
 std::optional<std::string_view> LoadLiveFiles() {
     const GameFilesLock lock;  // no other node is halfway through its save
-    if (const auto damage = CheckFilesWrittenInPlace()) return damage;
+    RequireReadableRegistry();
+    if (const auto damage = FindDamagedLiveFile()) return damage;
     WriteVersionFile();
     OpenUserFile();
     ShowStartupStep("Reading Objects");
-    if (!LoadOrCreate(Image::Objects)) return "Error - OBJECTS.DAT is corrupted!";
+    LoadOrCreate(Image::Objects, live_file::Objects);
     ShowStartupStep("Reading Fortresses");
-    if (!LoadOrCreate(Image::Fortresses)) return "Error - BASES.DAT has been corrupted!";
-    if (!LoadOrCreate(Image::Positions)) os::FailOnFile(live_file::Positions, ENODATA);
+    LoadOrCreate(Image::Fortresses, live_file::Fortresses);
+    LoadOrCreate(Image::Positions, live_file::Positions);
     ShowStartupStep("Opening Clone File");
     OpenClones();
     ShowStartupStep("Opening MData File");
-    if (!LoadOrCreate(Image::GameRecord) || !HoldsSoundValues(GameRecord))
-        return "Error - MDATA.dat has been corrupted.";
+    LoadOrCreate(Image::GameRecord, live_file::GameRecord);
     ShowStartupStep("Opening Team File");
-    if (LiveWorld.Load(Image::Teams) == LoadResult::Damaged) return "Error - Teams.Dat has been corrupted.";
+    LoadImage(Image::Teams, live_file::Teams);
     return {};
 }
 

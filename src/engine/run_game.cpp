@@ -7,7 +7,6 @@
 #include "door/pictures.h"
 #include "door/start_door.h"
 #include "engine/load_game_data.h"
-#include "engine/maintenance_date.h"
 #include "engine/menu_actions.h"
 #include "engine/node_lock.h"
 #include "engine/script_builtins.h"
@@ -26,6 +25,7 @@
 #include "play/walk/map_walk.h"
 #include "script/hooks.h"
 #include "storage/game_lock.h"
+#include "storage/maintenance_date.h"
 #include "storage/registry.h"
 
 namespace {

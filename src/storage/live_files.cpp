@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int RecordsPerFile = MaxUsers + 1;  // record 0 holds no user
-
 std::string_view FileOf(Image image) {
     constexpr std::string_view Names[] = {live_file::Positions, live_file::Objects, live_file::Fortresses,
                                           live_file::GameRecord, live_file::Teams};
@@ -72,14 +70,8 @@ template <Record T>
 void CreateRecordFileIfMissing(std::string_view name, const T& record) {
     if (os::FileExists(name)) return;
     std::string content;
-    for (int number = 0; number < RecordsPerFile; ++number) content += BytesOf(record);
+    for (int number = 0; number < RecordsPerUserFile; ++number) content += BytesOf(record);
     os::CreateFileIfMissing(name, content, os::Privacy::Private);
-}
-
-template <Record T>
-bool HoldsEveryRecord(std::string_view name) {
-    const std::optional<os::File> file = os::File::TryOpen(name, os::File::Access::ReadWrite);
-    return !file || file->Size() == RecordsPerFile * std::int64_t{sizeof(T)};
 }
 
 }  // namespace
@@ -144,10 +136,6 @@ void UserFile::Amend(int user, const std::function<void(TUserRecord&)>& change) 
     change(record);
     records_.Write(user, record);
 }
-
-bool HasWholeUserFile() { return HoldsEveryRecord<TUserRecord>(live_file::Users); }
-
-bool HasWholeCloneFile() { return HoldsEveryRecord<TCloneRecord>(live_file::Clones); }
 
 void CreateCloneFileIfMissing() { CreateRecordFileIfMissing(live_file::Clones, TCloneRecord{}); }
 

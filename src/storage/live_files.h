@@ -30,6 +30,9 @@ std::string OldNews(int user);
 void EraseFilesOf(int user);
 }  // namespace live_file
 
+/// USERS.DAT and CLONES.DAT have a record for every user, and record 0, which holds none.
+constexpr int RecordsPerUserFile = MaxUsers + 1;
+
 /// There are live files, but not the version file that vouches for their layout.
 bool LiveFilesAreOutdated();
 void WriteVersionFile();
@@ -57,11 +60,6 @@ private:
     os::Lock inUse_;
     RecordFile<TUserRecord> records_;
 };
-
-/// Whether USERS.DAT, or CLONES.DAT, holds a record for every user and nothing more, as it is made. A missing
-/// file does, since it is made whole; one that cannot be opened is left to the open, which names the reason.
-bool HasWholeUserFile();
-bool HasWholeCloneFile();
 
 /// CLONES.DAT; record n belongs to user n.
 using CloneFile = RecordFile<TCloneRecord>;

@@ -21,23 +21,6 @@ bool TMessageHeader::IsDeleted() const {
     return EqualsIgnoringCase(From, DeletedName) || EqualsIgnoringCase(To, DeletedName);
 }
 
-bool HasWholeMessageIndex() {
-    const std::optional<os::File> index = os::File::TryOpen(live_file::MessageIndex);
-    return !index || index->Size() % std::int64_t{sizeof(TMessageIndex)} == 0;
-}
-
-bool HasEveryMessageText() {
-    const std::optional<std::string> index = os::TryReadFile(live_file::MessageIndex);
-    const std::optional<os::File> bodies =
-        os::File::TryOpen(live_file::MessageBodies, os::File::Access::ReadWrite);
-    // What cannot be opened is left to the open, which names the reason; a missing file is created empty.
-    if (!index || (!bodies && os::FileExists(live_file::MessageBodies))) return true;
-    const std::int64_t size = bodies ? bodies->Size() : 0;
-    return std::ranges::all_of(RecordsFrom<TMessageIndex>(*index), [&](const TMessageIndex& entry) {
-        return std::int64_t{entry.BodyOffset.get()} + entry.BodyLength <= size;
-    });
-}
-
 MessageBase MessageBase::Open() {
     return {OpenOrCreate(live_file::MessageIndex), OpenOrCreate(live_file::MessageBodies)};
 }

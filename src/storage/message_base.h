@@ -44,12 +44,6 @@ struct TMailMessage : TMessageHeader {
     std::vector<std::string> Lines;
 };
 
-/// Whether MSGIDX.DAT holds only whole records. A missing one does, since it is created empty.
-bool HasWholeMessageIndex();
-/// Whether MSGBDY.DAT holds every text that MSGIDX.DAT points to. More text than that is sound: a node that
-/// stopped while posting had written the text, and not yet its record.
-bool HasEveryMessageText();
-
 /// Messages are numbered from 1 and keep their numbers. Several processes may write at the same time.
 class MessageBase {
 public:

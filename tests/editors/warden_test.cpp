@@ -5,6 +5,7 @@
 #include "tests/editors/editor_session.h"
 #include "tests/editors/small_data_set.h"
 #include "tests/support/child.h"
+#include "tests/support/live_file_lines.h"
 #include "tests/support/paths.h"
 
 using namespace keys;
@@ -286,6 +287,22 @@ TEST_F(Warden, StopsWithALineWhenAFileIsMissingOrDamaged) {
         EXPECT_THAT(outcome.Output, HasSubstr(fault.Line));
         PutFile(fault.File, sound);
     }
+}
+
+TEST_F(Warden, RefusesWhatTheGameRefusesAndWritesNothing) {
+    MessageBase::Open().AppendMessage({{.From = "SANDY"}, {"a letter"}});
+    for (const auto& [file, line] : LiveFileLines) {
+        const std::string sound = os::ReadFile(file);
+        PutFile(file, std::string(sound.size(), '\xFF'));
+        const auto before = AllFiles();
+        const Outcome outcome = RunProgram("WARDEN");
+        EXPECT_EQ(outcome.ExitCode, 1) << file;
+        EXPECT_THAT(outcome.Output, HasSubstr(line));
+        EXPECT_THAT(FilesChangedSince(before), IsEmpty()) << file;
+        PutFile(file, sound);
+    }
+    PutFile("MSGBDY.DAT", "a let");
+    EXPECT_THAT(RunProgram("WARDEN").Output, HasSubstr("Error - MSGBDY.DAT is corrupted!"));
 }
 
 TEST_F(Warden, HelpFollowsTheContextAndOpensOnce) {

@@ -1,6 +1,9 @@
 #include "engine/load_game_data.h"
 
 #include <cerrno>
+#include <map>
+#include <random>
+#include <span>
 
 #include "gamedata/data_set.h"
 #include "gamedata/game_texts.h"
@@ -9,6 +12,7 @@
 #include "tests/support/child.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_line.h"
+#include "tests/support/live_file_lines.h"
 #include "tests/support/paths.h"
 #include "tests/support/scratch.h"
 
@@ -43,6 +47,19 @@ protected:
 
     const std::string gameDef_ = os::ReadFile(BuildPath("world/GAME.DEF"));
 };
+
+std::map<std::string, std::string> AllFiles() {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : os::FindFiles("")) files[name] = os::ReadFile(name);
+    return files;
+}
+
+std::string Noise(std::size_t size) {
+    std::mt19937 random(size);
+    std::string noise(size, 0);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    return noise;
+}
 
 }  // namespace
 
@@ -90,6 +107,32 @@ TEST_F(StartUp, ADamagedLiveFileGivesItsMessageAndIsLeftUntouched) {
         EXPECT_EQ(os::ReadFile(file), std::string(size, 'x')) << file;
         os::EraseFile(file);
     }
+}
+
+TEST_F(StartUp, AFileOfOtherBytesStopsItBeforeAnyFileIsMadeOrWritten) {
+    Load([] { LiveWorld.SaveAll(); });
+    MessageBase::Open().AppendMessage({{.From = "LOBO"}, {"a letter"}});
+    const std::span files = LiveFileLines;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& [file, line] = files[i];
+        // The next one is missing: the start would make it.
+        const char* missing = files[(i + 1) % files.size()].File;
+        const std::string sound = os::ReadFile(file), kept = os::ReadFile(missing);
+        for (const std::string& damage : {std::string(sound.size(), '\xFF'), Noise(sound.size())}) {
+            PutFile(file, damage);
+            os::EraseFile(missing);
+            const auto before = AllFiles();
+            const Outcome outcome = Load();
+            EXPECT_EQ(outcome.ExitCode, 0) << file;
+            EXPECT_THAT(outcome.Errors, HasSubstr(line));
+            EXPECT_THAT(outcome.Output, Not(HasSubstr(Completed)));
+            EXPECT_TRUE(AllFiles() == before) << file << " with " << missing << " missing";
+        }
+        PutFile(file, sound);
+        PutFile(missing, kept);
+    }
+    PutFile("USERIDX.DAT", os::ReadFile("USERIDX.DAT") + '\0');
+    EXPECT_THAT(Load().Errors, HasSubstr("Error - USERIDX.DAT has been corrupted!"));
 }
 
 TEST_F(StartUp, ALiveFileThatCannotBeOpenedIsNotReplaced) {

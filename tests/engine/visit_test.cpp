@@ -2,11 +2,11 @@
 #include <cerrno>
 
 #include "common/exit_chain.h"
-#include "engine/maintenance_date.h"
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
 #include "gamedata/run_state.h"
 #include "platform/console/grid_console.h"
+#include "storage/maintenance_date.h"
 #include "tests/play_support/play_test.h"
 
 using testing::HasSubstr;

@@ -5,6 +5,7 @@
 #include "editors/shared/editor_app.h"
 #include "platform/os/process.h"
 #include "storage/game_def.h"
+#include "storage/live_file_check.h"
 
 namespace {
 
@@ -17,29 +18,29 @@ void RequireWritable(std::string_view name, std::string_view message) {
     if (!os::File::TryOpen(name, os::File::Access::ReadWrite)) FatalStartupError(message);
 }
 
-/// A table that is cut short has no message of its own.
-void LoadTable(WorldImages& world, Image image, std::string_view name, std::string_view whenMissing) {
+/// Every file has been checked before.
+LoadResult Load(WorldImages& world, Image image, std::string_view name) {
     const LoadResult result = world.Load(image);
-    if (result == LoadResult::Missing) FatalStartupError(whenMissing);
     if (result == LoadResult::Damaged) os::FailOnFile(name, ENODATA);
+    return result;
+}
+
+void LoadTable(WorldImages& world, Image image, std::string_view name, std::string_view whenMissing) {
+    if (Load(world, image, name) == LoadResult::Missing) FatalStartupError(whenMissing);
 }
 
 WorldImages LoadImages() {
     WorldImages world;
-    const LoadResult objects = world.Load(Image::Objects);
-    if (objects == LoadResult::Missing)
-        FatalStartupError("Error - Cannot open object file. Please run GAME.EXE to create.");
-    if (objects == LoadResult::Damaged) FatalStartupError("Error - OBJECTS.DAT is corrupted!");
+    LoadTable(world, Image::Objects, live_file::Objects,
+              "Error - Cannot open object file. Please run GAME.EXE to create.");
 
     LoadTable(world, Image::Positions, live_file::Positions,
               "Error - trouble loading USERIDX.DAT - please initialize with GAME.EXE.");
     LoadTable(world, Image::Fortresses, live_file::Fortresses,
               "Error - cannot open BASES.DAT - please initialize with GAME.EXE.");
 
-    const LoadResult state = world.Load(Image::GameRecord);
-    if (state == LoadResult::Missing)
+    if (Load(world, Image::GameRecord, live_file::GameRecord) == LoadResult::Missing)
         os::Say("Error - cannot open MDATA.DAT - please initialize with GAME.EXE.");
-    if (state == LoadResult::Damaged) FatalStartupError("Error - MDATA.dat has been corrupted.");
     return world;
 }
 
@@ -50,11 +51,11 @@ WardenData OpenGameDataFiles() {
     const TMiscSetup setup = definitions.ReadSetup(BlankSetup());
     const TDeviceTable devices = LoadDeviceDefinitions(definitions);
     RequireWritable(live_file::Users, "Error - Cannot open user file. Please run GAME.EXE to create.");
-    if (!HasWholeUserFile()) FatalStartupError("Error - USERS.DAT has been corrupted!");
+    RequireWritable(live_file::Clones, "Error - cannot open CLONES.DAT - please initialize with GAME.EXE.");
+    // What the game refuses to start on, WARDEN refuses to open: an edit would write the damage back.
+    if (const auto damage = FindDamagedLiveFile()) FatalStartupError(*damage);
     UserFile users = UserFile::Open();
     WorldImages world = LoadImages();
-    RequireWritable(live_file::Clones, "Error - cannot open CLONES.DAT - please initialize with GAME.EXE.");
-    if (!HasWholeCloneFile()) FatalStartupError("Error - CLONES.DAT has been corrupted!");
     return {setup, devices, std::move(users), OpenCloneFile(), MessageBase::Open(), std::move(world)};
 }
 

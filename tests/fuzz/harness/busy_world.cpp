@@ -5,7 +5,6 @@
 
 #include "common/experience.h"
 #include "common/random.h"
-#include "engine/maintenance_date.h"
 #include "engine/run_game.h"
 #include "gamedata/data_set.h"
 #include "gamedata/game_log.h"
@@ -16,6 +15,7 @@
 #include "play/menu/menu.h"
 #include "play/walk/log_on.h"
 #include "play/walk/map_walk.h"
+#include "storage/maintenance_date.h"
 #include "storage/registry.h"
 #include "tests/fuzz/harness/damage.h"
 #include "tests/play_support/play_test.h"

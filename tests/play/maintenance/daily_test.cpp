@@ -1,5 +1,8 @@
 #include "play/maintenance/maintenance.h"
 
+#include <random>
+
+#include "common/exit_chain.h"
 #include "door/input.h"
 #include "gamedata/data_set.h"
 #include "gamedata/fortress_stock.h"
@@ -286,4 +289,22 @@ TEST_F(Maintenance, KeepsTheLastHundredLinesOfTheLog) {
     const std::vector<std::string> lines = ReadLines("LOG.DAT");
     ASSERT_EQ(lines.size(), 100u);
     EXPECT_EQ(lines[0], PadRight("line 32", 85, '.'));
+}
+
+TEST_F(Maintenance, RunsOnNoFortressesOfOtherBytes) {
+    Visit([] { AddFortress(1, 2, Home); });
+    std::mt19937 random(45);
+    std::string noise(sizeof(TFortressTable), 0);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    PutFile("BASES.DAT", noise);
+    std::map<std::string, std::string> files;
+    for (const std::string& name : os::FindFiles("")) files[name] = FileText(name);
+    visitor.Switches = {"/NOAUTOMAINT", "/M"};
+    Play("", [] {
+        AtExit([] { EXPECT_THAT(ScreenText(), HasSubstr("Error - BASES.DAT has been corrupted!")); });
+    });
+    EXPECT_EQ(outcome.ExitCode, ExitFailure);
+    // Not even the news of owners whose numbers came out of the noise.
+    for (const std::string& name : os::FindFiles("")) EXPECT_TRUE(files.contains(name)) << name;
+    for (const auto& [name, content] : files) EXPECT_TRUE(FileText(name) == content) << name;
 }

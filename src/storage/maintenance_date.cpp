@@ -1,4 +1,4 @@
-#include "engine/maintenance_date.h"
+#include "storage/maintenance_date.h"
 
 namespace {
 
