@@ -153,7 +153,9 @@ private:
             Report(realName, text::Removed);
             user_.RealName = FreeUserName;
             EndCharacter(number_, user_);
-            LeaveTeam(number_, user_);  // or the next holder of the number would count as a member
+            // Or the next holder of the number would count as a member, and own what he had.
+            LeaveTeam(number_, user_);
+            GiveUpHoldings(number_);
         }
     }
 

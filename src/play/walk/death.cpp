@@ -106,6 +106,16 @@ void EndCharacter(int userNumber, const TUserRecord& user) {
     DeleteRegistrySection(KeyMacroSection(userNumber));
 }
 
+void GiveUpHoldings(int userNumber) {
+    for (TFortressRecord& fortress : FortressTable) {
+        if (fortress.Active && fortress.Owner == userNumber) fortress.Owner = 0;
+    }
+    for (int slot = 1; slot <= HighestObjectSlot; ++slot) {
+        TItem& object = ObjectTable[slot];
+        if (object.Is(application::Trap) && TrapOwner(object) == userNumber) object.Var2 = 0;
+    }
+}
+
 void LeaveTeam(int userNumber, TUserRecord& user) {
     const int team = user.Team;
     user.Team = 0;

@@ -36,5 +36,8 @@ bool EmergencyWarpOrDie(DeathReason reason, std::string_view text = {});
 void EndCharacter(int userNumber, const TUserRecord& user);
 
 void LeaveTeam(int userNumber, TUserRecord& user);
+/// As his record is freed: his fortresses stand without an owner, and so do his traps, for whoever takes them
+/// over, not for the next character to get his number.
+void GiveUpHoldings(int userNumber);
 /// Closes the gaps among the members; a team without any is free again.
 void CompactTeam(int team);

@@ -7,6 +7,7 @@
 #include "gamedata/data_set.h"
 #include "gamedata/fortress_stock.h"
 #include "gamedata/game_log.h"
+#include "gamedata/items.h"
 #include "gamedata/live_state.h"
 #include "gamedata/monsters.h"
 #include "gamedata/npc_fortresses.h"
@@ -112,6 +113,10 @@ TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
         fortress.Storage[1] = {.Device = 1, .Var1 = 30, .Application = application::FortressGenerator};
         PutFile("2.NTS", "C-2,001,001: his note\r\n");
         SetRegistryValue(KeyMacroSection(2), "MACRO_1", "his");
+        AddFortress(2, 2, {1, 30, 30});
+        TItem trap = NewItem(application::Trap);
+        trap.Var2 = 2;
+        CreateObjectAt(trap, {1, 31, 31});
     });
     visitor.Switches = {};
     constexpr int BankByDay[] = {1070, 1145, 1225};
@@ -132,8 +137,14 @@ TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
     EXPECT_TRUE(StoredUser(3).Alive);
     EXPECT_EQ(StoredWorld().Fortresses[1].EnergyStock, 50 * 30);
     EXPECT_EQ(StoredWorld().Teams[1].MemberCount, 0);
-    // What was his by his number went with him.
+    // What was his by his number went with him, and is nobody's now.
     for (const char* file : {"PNEWS.2", "2.NTS"}) EXPECT_FALSE(os::FileExists(file)) << file;
+    EXPECT_EQ(StoredWorld().Fortresses[1].Owner, 1);
+    EXPECT_EQ(StoredWorld().Fortresses[2].Owner, 0);
+    const auto traps = std::ranges::count_if(StoredWorld().Objects.Table, [](const TItem& object) {
+        return object.Is(application::Trap) && object.Var2 == 0;
+    });
+    EXPECT_EQ(traps, 1);
     EXPECT_TRUE(os::FileExists("PNEWS.1"));
     InitRegistryCache();
     EXPECT_FALSE(GetRegistryValue(KeyMacroSection(2), "MACRO_1"));
