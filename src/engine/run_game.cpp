@@ -45,8 +45,9 @@ void SaveAllOnExit() {
     if (LiveWorld.GameHasEnded()) return;
     const bool loggedOn = CurrentUserNumber != 0;
     if (loggedOn) {
+        TakeInChangesToCurrentUser();
         CurrentUser.MinutesToday.SetClamped(PlayTimeAtLogOn + MinutesOnline());
-        // His entry must hold over an attacker's, as his record does, even when he has not moved.
+        // His entry follows his record as it now stands, even when he has not moved.
         LiveWorld.Refresh({Image::Positions});
         UpdatePositionEntry(CurrentUserNumber, CurrentUser);
     }

@@ -71,6 +71,14 @@ void WriteCurrentUser() {
     KnownUser = CurrentUser;
 }
 
+void TakeInChangesToCurrentUser() {
+    const GameFilesLock lock;
+    const TUserRecord stored = LoadUserRecord(CurrentUserNumber);
+    if (BytesOf(stored) == BytesOf(KnownUser)) return;
+    CurrentUser = Merged(KnownUser, CurrentUser, stored);
+    KnownUser = stored;
+}
+
 void SyncUserFile() { Opened(UsersFile).Sync(); }
 
 TCloneRecord LoadClone(int user) {

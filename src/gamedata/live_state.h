@@ -55,7 +55,10 @@ void SaveClone(int user, const TCloneRecord& clone);
 void LoadCurrentUser(int user);
 /// Keeps what a maintenance or another node has booked to him since. Returns once it is on the disk.
 void SaveCurrentUser();
-/// The same, but it is on the disk only after SyncUserFile.
+/// Takes in what others have written to his record since, such as a fight against him, and keeps his own
+/// changes.
+void TakeInChangesToCurrentUser();
+/// The same as SaveCurrentUser, but it is on the disk only after SyncUserFile.
 void WriteCurrentUser();
 void SyncUserFile();
 

@@ -139,6 +139,8 @@ void WalkWorldMap() {
     MapFrameRedraw = true;
     MapWalkDone = false;
     while (!MapWalkDone) {
+        // A player who is attacked while he is on line learns what the fight did to him at his next turn.
+        TakeInChangesToCurrentUser();
         if (CurrentUser.MapLevel == InFortress) {
             WakeInFortress();
         } else {

@@ -120,6 +120,30 @@ TEST_F(Fight, AStoredCharacterWhoWinsGetsTheCashAndNoneIsLeftLying) {
     EXPECT_THAT(FileText("PNEWS.2"), EndsWith("    [2822]Ada Lovelace[2826]20[2827]1000[2828]"));
 }
 
+TEST_F(Fight, AStoredCharacterKeepsWhatHisOwnNodeStoredDuringTheFight) {
+    Visit([] {
+        StoreBob([](TUserRecord& bob) { GiveGun(bob, 50); });
+        CurrentUser.Experience = 200;
+        Line().Type("\r").Then([] {
+            UserFile::Open().Amend(2, [](TUserRecord& bob) {
+                bob.Team = 3;
+                bob.Money += 50;
+                bob.Inventory[5] = NewItem(application::Key);
+                bob.X = 7;
+            });
+        });
+        Line().Type("A");
+        FightPlayerClone(2);
+    });
+    const TUserRecord bob = StoredUser(2);
+    EXPECT_EQ(bob.Team, 3);
+    EXPECT_EQ(bob.Money, 1350);
+    EXPECT_EQ(bob.Experience, 520);
+    EXPECT_EQ(bob.X, 7);
+    EXPECT_FALSE(bob.Inventory[5].empty());
+    EXPECT_EQ(bob.LastPlayerKilled, 1);
+}
+
 TEST_F(Fight, AnEmergencyWarpSavesEitherSideWithOneHitPoint) {
     Visit("\rAAA", [] {
         StoreBob([](TUserRecord& bob) { bob.Inventory[1] = NewItem(application::WarpDevice); });
