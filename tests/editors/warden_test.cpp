@@ -104,6 +104,23 @@ TEST_F(Warden, StoresOnlyTheEditedFieldsOverWhatTheGameWroteMeanwhile) {
     EXPECT_EQ(UserFile::Open().Load(2).RealName, "Nil User");
 }
 
+TEST_F(Warden, StoresNoEditOfAPlayerWhileANodePlaysHimAndSaysSo) {
+    std::optional<os::Lock> onLine = UserFile::TryHoldRecord(1);
+    ASSERT_TRUE(onLine);
+    const std::string before(BytesOf(User()));
+    Editor warden("WARDEN");
+    warden.Type(Alt('e') + "u", "SANDY");
+    warden.Send(Alt('n') + Alt('p'));  // passing by is no edit
+    warden.Send(Tabs(2) + " dusty " + Alt('n'));
+    warden.Expect("Sandy is on line");
+    EXPECT_EQ(BytesOf(User()), before);
+
+    onLine.reset();
+    warden.Send(Enter + Alt('n') + Alt('d'));
+    warden.Quit();
+    EXPECT_EQ(User().Alias, "DUSTY");
+}
+
 TEST_F(Warden, RefusesAFieldThatDoesNotReadAndStoresNothing) {
     const struct {
         std::string Typed, Complaint;
