@@ -12,6 +12,7 @@
 #include "engine/node_lock.h"
 #include "engine/script_builtins.h"
 #include "engine/switches.h"
+#include "gamedata/fortress_stock.h"
 #include "gamedata/game_log.h"
 #include "gamedata/live_state.h"
 #include "gamedata/players.h"
@@ -48,7 +49,8 @@ void SaveAllOnExit() {
         TakeInChangesToCurrentUser();
         CurrentUser.MinutesToday.SetClamped(PlayTimeAtLogOn + MinutesOnline());
         // His entry follows his record as it now stands, even when he has not moved.
-        LiveWorld.Refresh({Image::Positions});
+        LiveWorld.Refresh({Image::Positions, Image::Fortresses});
+        PutOutOfChangedFortress();
         UpdatePositionEntry(CurrentUserNumber, CurrentUser);
     }
     FlushLogCounters();

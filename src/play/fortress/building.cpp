@@ -97,6 +97,26 @@ void NameAndBuild() {
     if (outcome == text::Built) LogEntry(text::LogBuilt);
 }
 
+/// At once, and only while the fortress is as the player knew it: a raider may have taken it, or its owner
+/// changed the password, while he answered.
+bool ClaimAbandonment(int fortress, const TFortressRecord& known) {
+    TFortressRecord& record = FortressTable[fortress];
+    TextId refusal{};
+    LiveWorld.Claim(Image::Fortresses, [&] {
+        if (!record.Active || record.Owner != known.Owner) {
+            refusal = text::NotYours;
+        } else if (record.Password != known.Password) {
+            refusal = text::WrongPassword;
+        } else {
+            TurnOutSleepers(fortress);
+            record = {};
+        }
+    });
+    if (refusal.Number == 0) return true;
+    Print(refusal);
+    return false;
+}
+
 }  // namespace
 
 void BuildFortress() {
@@ -117,25 +137,26 @@ void BuildFortress() {
 }
 
 bool AbandonFortress(int& fortress) {
-    TFortressRecord& record = FortressTable[fortress];
+    const TFortressRecord known = FortressTable[fortress];
     if (FindSpecialStockSlot(fortress, special_bit::NoAbandon)) {
         Print(text::CannotAbandon);
         return false;
     }
     Print(text::AskAbandonPassword);
-    if (record.Password != AskUpperLine()) {
+    if (known.Password != AskUpperLine()) {
         Print(text::WrongPassword);
         return false;
     }
     Print(text::AskAbandon);
-    if (!ConfirmKey(text::Abandon, text::DoNotAbandon)) return false;
+    if (!ConfirmKey(text::Abandon, text::DoNotAbandon) || !ClaimAbandonment(fortress, known)) return false;
 
-    // Whatever stayed inside would turn up in the next fortress to get this number.
-    TurnOutSleepers(fortress);
-    for (const int slot : StoredObjects(fortress)) MoveTo(ObjectTable[slot], PlaceOf(record));
-    MoveTo(CurrentUser, PlaceOf(record));
-    LogEntry(text::LogAbandoned, ProperCase(record.Name), text::LogAbandonedEnd);
-    record = {};
+    // Whatever stayed inside would turn up in the next fortress to get this number. Stored at once, as the
+    // record was.
+    LiveWorld.Claim(Image::Objects, [&] {
+        for (const int slot : StoredObjects(fortress)) MoveTo(ObjectTable[slot], PlaceOf(known));
+    });
+    MoveTo(CurrentUser, PlaceOf(known));
+    LogEntry(text::LogAbandoned, ProperCase(known.Name), text::LogAbandonedEnd);
     fortress = FortressGone;
     Print(text::Abandoned);
     return true;
@@ -164,7 +185,7 @@ void TurnOutSleepers(int fortress) {
     for (int user = 1; user <= MaxUsers; ++user) {
         TUserRecord sleeper = LoadUserRecord(user);
         const bool inside = sleeper.Alive && sleeper.MapLevel == InFortress && sleeper.X == fortress;
-        if (!inside || user == CurrentUserNumber) continue;
+        if (!inside) continue;
         MoveTo(sleeper, PlaceOf(FortressTable[fortress]));
         SaveUserRecord(user, sleeper);
         UpdatePositionEntry(user, sleeper);

@@ -134,6 +134,7 @@ bool CanResumeAt(Place place) {
 
 void WalkWorldMap() {
     if (!CanResumeAt(PlayerPlace())) SetStartPosition(CurrentUser);
+    NoteFortressEntered();
     ResetStepCounter();
     ResetLineState();
     MapFrameRedraw = true;
