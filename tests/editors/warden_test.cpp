@@ -204,6 +204,27 @@ TEST_F(Warden, ChangesTheGoodsOfAFortressLineByLine) {
     EXPECT_EQ(count(2, device::Knife, 0), 1);
 }
 
+TEST_F(Warden, AFortressMadeInactiveIsAbandonedWithItsGoodsAndSleepersPutOnItsSquare) {
+    constexpr Place square{1, 4, 6};
+    MoveTo(world.Fortresses[1], square);
+    world.Objects.Create(Good(device::Knife));
+    world.SaveAll();
+    MoveTo(sandy, {InFortress, 1, 0});
+    UserFile::Open().Save(1, sandy);
+
+    Editor warden("WARDEN");
+    warden.Type(Alt('e') + "f", "1:Keep");
+    warden.Click("No");
+    warden.Send(Alt('d'));
+    warden.Quit();
+
+    ReloadWorld();
+    EXPECT_FALSE(world.Fortresses[1].Active);
+    EXPECT_EQ(BytesOf(world.Fortresses[1]), std::string(sizeof(TFortressRecord), '\0'));
+    EXPECT_EQ(PlaceOf(world.Objects.Table[1]), square);
+    EXPECT_EQ(PlaceOf(User()), square);
+}
+
 TEST_F(Warden, ReportsAGoodForWhichThereIsNoRoom) {
     while (world.Objects.Create({.Device = device::Knife, .MapLevel = 1}) != 0) continue;
     world.SaveAll();
