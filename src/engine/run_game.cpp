@@ -54,12 +54,8 @@ void SaveAllOnExit() {
         UpdatePositionEntry(CurrentUserNumber, CurrentUser);
     }
     FlushLogCounters();
-    // What he dropped or took must stay in his pack or on the ground, not in both or neither: his record is
-    // written only once every image is on the disk, and they are renamed in only once it is written.
-    LiveWorld.SaveAll([=] {
-        if (loggedOn) WriteCurrentUser();
-    });
-    if (loggedOn) SyncUserFile();
+    // What he dropped or took must stay in his pack or on the ground, not in both or neither.
+    LiveWorld.SaveAll([=] { return loggedOn ? CurrentUserWrites() : std::vector<os::Patch>{}; });
     FlushRegistryIfDirty();
     CloseLiveFiles();
 }

@@ -58,9 +58,20 @@ void SaveCurrentUser();
 /// Takes in what others have written to his record since, such as a fight against him, and keeps his own
 /// changes.
 void TakeInChangesToCurrentUser();
-/// The same as SaveCurrentUser, but it is on the disk only after SyncUserFile.
-void WriteCurrentUser();
-void SyncUserFile();
+
+// The same writes, for a save that stores them with images (WorldImages::Save and Claim): all reach the disk,
+// or none. Ask for them under the game lock, as the save does. The user must be a record number.
+os::Patch UserRecordWrite(int user, const TUserRecord& record);
+os::Patch CloneWrite(int user, const TCloneRecord& clone);
+/// His record as SaveCurrentUser would write it.
+std::vector<os::Patch> CurrentUserWrites();
+/// Call it once the save that carried his record's writes has returned: what they wrote is then known to be
+/// on the disk, and not his own change to merge again.
+void RecordWritesStored();
+/// Takes in what others have stored, runs the change, and stores every image with his record, all in one
+/// turn: what the change moved between the world and him is in one place whatever becomes of the node. The
+/// change must not wait for the caller.
+void SaveWithCurrentUser(const std::function<void()>& change = {});
 
 MessageBase& Messages();
 

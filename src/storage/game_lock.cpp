@@ -14,6 +14,9 @@ int depth = 0;
 GameFilesLock::GameFilesLock() {
     if (depth == 0) directoryLock = os::Lock::Acquire(".", os::Lock::Mode::Exclusive);
     ++depth;
+    // A save that broke off halfway, as when its node died, is finished before anything else is read or
+    // written; also within the process whose save broke off, before its exit chain stores anything.
+    os::FinishInterruptedReplacement();
 }
 
 GameFilesLock::~GameFilesLock() {

@@ -2,6 +2,7 @@
 #pragma once
 
 /// Holds the game directory exclusively; a process may nest it. Never wait for a caller while holding it.
+/// Taking it first completes a save that was left halfway (see os::ReplaceFiles).
 class GameFilesLock {
 public:
     GameFilesLock();

@@ -56,8 +56,7 @@ void WithMemberOf(Image image, const auto& function) {
 }
 
 /// Replaces the files that differ, together.
-void Store(const WorldState& world, const std::vector<Image>& images,
-           const std::function<void()>& beforeRenaming = {}) {
+void Store(const WorldState& world, const std::vector<Image>& images, const RecordWrites& records) {
     std::vector<std::string> contents;
     contents.reserve(images.size());  // the replacements point into them
     std::vector<os::Replacement> changed;
@@ -66,7 +65,7 @@ void Store(const WorldState& world, const std::vector<Image>& images,
         if (os::TryReadFile(FileOf(image)) != bytes)
             changed.push_back({FileOf(image), bytes, os::Privacy::Private});
     }
-    os::ReplaceFiles(changed, beforeRenaming);
+    os::ReplaceFiles(changed, records ? records() : std::vector<os::Patch>{});
 }
 
 template <Record T>
@@ -125,6 +124,11 @@ void UserFile::Save(int user, TUserRecord record) {
     records_.Write(user, record);
 }
 
+os::Patch UserFile::PatchOf(int user, TUserRecord record) const {
+    record.UserNumber = user;
+    return records_.PatchOf(user, record);
+}
+
 std::optional<os::Lock> UserFile::TryHoldRecord(int user) {
     constexpr std::int64_t RecordSize = sizeof(TUserRecord);
     return os::Lock::TryAcquireBytes(live_file::Users, user * RecordSize, RecordSize);
@@ -178,28 +182,28 @@ void WorldImages::Refresh(const std::vector<Image>& images) {
 
 void WorldImages::RefreshAll() { Refresh(AllImages); }
 
-void WorldImages::Save(const std::vector<Image>& images, const std::function<void()>& beforeRenaming) {
+void WorldImages::Save(const std::vector<Image>& images, const RecordWrites& records) {
     const GameFilesLock lock;
-    if (GameHasEnded()) return;
+    if (GameHasEnded() || os::ReplacementBrokeOff()) return;
     Refresh(images);
-    Store(*this, images, beforeRenaming);
+    Store(*this, images, records);
     for (const Image image : images) {
         WithMemberOf(image, [&](auto member) { loaded_.*member = this->*member; });
     }
 }
 
-void WorldImages::SaveAll(const std::function<void()>& beforeRenaming) { Save(AllImages, beforeRenaming); }
+void WorldImages::SaveAll(const RecordWrites& records) { Save(AllImages, records); }
 
-void WorldImages::Claim(Image image, const std::function<void()>& change) {
+void WorldImages::Claim(Image image, const std::function<void()>& change, const RecordWrites& records) {
     const GameFilesLock lock;
     Refresh({image});
     const WorldState before = *this;
     change();
-    if (GameHasEnded()) return;
+    if (GameHasEnded() || os::ReplacementBrokeOff()) return;
     WorldState claimed = loaded_;
     WithMemberOf(image, [&](auto member) {
         claimed.*member = Merged(before.*member, this->*member, loaded_.*member);
     });
-    Store(claimed, {image});
+    Store(claimed, {image}, records);
     loaded_ = claimed;
 }

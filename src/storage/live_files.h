@@ -41,6 +41,7 @@ public:
     /// Both put the record's own number into UserNumber.
     TUserRecord Load(int user) const;
     void Save(int user, TUserRecord record);
+    os::Patch PatchOf(int user, TUserRecord record) const;
     /// Changes the record as the file has it at this moment, and no other byte of it.
     void Amend(int user, const std::function<void(TUserRecord&)>& change);
     void Sync() { records_.Sync(); }
@@ -73,6 +74,10 @@ enum class LoadResult { Loaded, Missing, Damaged };
 /// Creates the file as a new game has it.
 void CreateImageIfMissing(Image image);
 
+/// Writes into record files that go to the disk with the images of a save, all or nothing. Asked under the
+/// game lock, once the images to store are known.
+using RecordWrites = std::function<std::vector<os::Patch>()>;
+
 /// One process's copy of the shared world. It remembers what it loaded, so that it can apply its own changes
 /// to files that other processes have written meanwhile.
 class WorldImages : public WorldState {
@@ -82,14 +87,14 @@ public:
     /// Takes in what others have saved, and keeps this process's own changes. Objects may change their slots.
     void Refresh(const std::vector<Image>& images);
     void RefreshAll();
-    /// Refreshes, then replaces the files that differ, all together (see os::ReplaceFiles): a save that fails
-    /// leaves every one as it was. `beforeRenaming` runs when their new contents are on the disk, for what
-    /// must fail with them, as a record that goes with the images. Once the game has ended it does not run.
-    void Save(const std::vector<Image>& images, const std::function<void()>& beforeRenaming = {});
-    void SaveAll(const std::function<void()>& beforeRenaming = {});
+    /// Refreshes, then replaces the files that differ and writes the records, all together (see
+    /// os::ReplaceFiles): every one of them is stored, or none. Once the game has ended, or a save of this
+    /// process has broken off (os::ReplacementBrokeOff), nothing is.
+    void Save(const std::vector<Image>& images, const RecordWrites& records = {});
+    void SaveAll(const RecordWrites& records = {});
     /// For what only one node may have, such as a free slot: refreshes the image, runs the change and stores
-    /// that change alone, all in one turn. The change must not wait for the caller.
-    void Claim(Image image, const std::function<void()>& change);
+    /// that change alone, with the records, all in one turn. The change must not wait for the caller.
+    void Claim(Image image, const std::function<void()>& change, const RecordWrites& records = {});
 
     /// The game that was loaded has been erased since. Nothing is refreshed or stored any more.
     bool GameHasEnded() const { return userFile_ && userFile_->WasErased(); }

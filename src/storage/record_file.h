@@ -21,6 +21,10 @@ public:
     }
 
     void Write(int number, const T& record) { file_.Write(number * RecordSize, BytesOf(record)); }
+    /// The same write, for a save that stores it together with other files (see os::ReplaceFiles).
+    os::Patch PatchOf(int number, const T& record) const {
+        return {file_.Name(), number * RecordSize, std::string(BytesOf(record))};
+    }
     void Sync() { file_.Sync(); }
 
 private:

@@ -7,6 +7,7 @@
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
 #include "play/walk/ground_objects.h"
+#include "storage/game_lock.h"
 #include "tests/editors/editor_session.h"
 #include "tests/play_support/play_test.h"
 
@@ -41,6 +42,8 @@ protected:
             PutBack(start);
             run(step);
             if (outcome.ExitCode == 0) return step - 1;
+            // Past its journal, a save that broke off is finished by the next node to take the game lock.
+            { const GameFilesLock nextNode; }
             if (GetParam() == Fault::ProcessDies) {
                 EXPECT_EQ(outcome.ExitCode, Killed);
             } else {
@@ -138,13 +141,21 @@ TEST_P(FailedWrites, WhatACallerDropsOrTakesStaysInOnePlace) {
 
 TEST_P(FailedWrites, TheFirstCallOfANewGameMayBreakAnywhere) {
     visitor.Switches = {"/CHECK"};
-    const auto lettersAreWhole = [] {
+    const auto lettersAndTeamsAreWhole = [] {
         const MessageBase mail = MessageBase::Open();
         if (mail.MessageCount() > 0) {
             EXPECT_THAT(mail.ReadMessage(1).Lines, testing::Contains("Hello"));
         }
+        // The founder and his team are stored together, or neither is.
+        if (!os::FileExists("TEAMS.DAT") || !os::FileExists("USERS.DAT")) return;
+        WorldImages stored;
+        stored.Load(Image::Teams);
+        const TTeamTable& teams = stored.Teams;
+        EXPECT_EQ(StoredUser().Team != 0, teams[1].MemberCount == 1);
+        EXPECT_EQ(StoredUser().Team, teams[1].MemberCount == 0 ? 0 : 1);
     };
-    EXPECT_GE(AtEveryStep([&](int step) { Play(BusyCall, [=] { FailAt(step); }); }, lettersAreWhole), 50);
+    EXPECT_GE(AtEveryStep([&](int step) { Play(BusyCall, [=] { FailAt(step); }); }, lettersAndTeamsAreWhole),
+              50);
     EXPECT_EQ(MessageBase::Open().MessageCount(), 1);
 }
 

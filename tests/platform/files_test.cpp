@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "common/strings.h"
 #include "platform/os/lock.h"
+#include "platform/os/process.h"
 #include "tests/support/child.h"
 #include "tests/support/scratch.h"
 
@@ -21,7 +23,7 @@ TEST_F(Files, AreFoundInAnyCaseAndKeepTheirSpelling) {
 
 TEST_F(Files, AFailedReplacementLeavesOnlyTheOldFile) {
     PutFile("A.DAT", "old");
-    for (int failingStep = 1; failingStep <= 3; ++failingStep) {
+    for (int failingStep = 1; failingStep <= 4; ++failingStep) {  // write, sync, close, rename
         const Outcome outcome = RunInChild([=, step = 0]() mutable {
             os::InjectFaults([&](std::string_view) { return ++step == failingStep ? ENOSPC : 0; });
             os::ReplaceFile("A.DAT", "new");
@@ -30,6 +32,66 @@ TEST_F(Files, AFailedReplacementLeavesOnlyTheOldFile) {
         EXPECT_EQ(outcome.Errors, "A.DAT: No space left on device\n");
         EXPECT_EQ(os::ReadFile("A.DAT"), "old");
         EXPECT_THAT(os::FindFiles(""), testing::ElementsAre("A.DAT"));
+    }
+}
+
+TEST_F(Files, ReplacementsAndPatchesTogetherAreAllOldOrAllNewAtEveryStep) {
+    const auto putOld = [] {
+        PutFile("A.DAT", "old a");
+        PutFile("B.DAT", "old b");
+        PutFile("R.DAT", "0123456789");
+    };
+    const auto replace = [] {
+        os::ReplaceFiles({{"A.DAT", "new a"}, {"B.DAT", "new b"}}, {{"R.DAT", 4, "xy"}});
+    };
+    const auto contents = [] {
+        return os::ReadFile("A.DAT") + "|" + os::ReadFile("B.DAT") + "|" + os::ReadFile("R.DAT");
+    };
+    const std::string old = "old a|old b|0123456789", replaced = "new a|new b|0123xy6789";
+    enum Fault { Fails, Dies };
+    int steps = 0;
+    for (const Fault fault : {Fails, Dies}) {
+        for (int failingStep = 1;; ++failingStep) {
+            SCOPED_TRACE(IntToStr(failingStep));
+            putOld();
+            const Outcome outcome = RunInChild([=, step = 0]() mutable {
+                os::InjectFaults([&](std::string_view) {
+                    if (++step != failingStep) return 0;
+                    if (fault == Dies) _exit(99);
+                    return EIO;
+                });
+                replace();
+            });
+            if (outcome.ExitCode == 0) break;
+            EXPECT_EQ(outcome.ExitCode, fault == Dies ? 99 : EIO);
+            // What the next process to take the lock does first.
+            os::FinishInterruptedReplacement();
+            EXPECT_THAT(contents(), testing::AnyOf(old, replaced));
+            // A dead process's temporaries wait for the maintenance.
+            if (fault == Fails) {
+                EXPECT_THAT(os::FindFiles(""), testing::ElementsAre("A.DAT", "B.DAT", "R.DAT"));
+            }
+            for (const std::string& name : os::MatchFiles(".*.tmp")) os::EraseFile(name);
+            steps = failingStep;
+        }
+    }
+    EXPECT_GE(steps, 14) << "two files, the journal, the patch, the renames and the journal's end";
+    EXPECT_EQ(contents(), replaced);
+}
+
+TEST_F(Files, AProcessKnowsWhenItsReplacementBrokeOffPastItsJournal) {
+    // Step 10 puts the journal in place, and step 11 is the first rename after it.
+    for (const auto& [failingStep, shown] : {std::pair{10, "undone"}, {11, "broke off"}}) {
+        PutFile("A.DAT", "old a");
+        PutFile("B.DAT", "old b");
+        const Outcome outcome = RunInChild([failingStep, step = 0]() mutable {
+            os::SetExitHook([] { os::Complain(os::ReplacementBrokeOff() ? "broke off" : "undone"); });
+            os::InjectFaults([&](std::string_view) { return ++step == failingStep ? EIO : 0; });
+            os::ReplaceFiles({{"A.DAT", "new a"}, {"B.DAT", "new b"}});
+        });
+        EXPECT_EQ(outcome.ExitCode, EIO);
+        EXPECT_THAT(outcome.Errors, testing::HasSubstr(shown));
+        os::FinishInterruptedReplacement();
     }
 }
 

@@ -24,6 +24,10 @@ namespace fs = std::filesystem;
 FaultSource faultSource;
 /// What a replacement of several files has written but not yet put in place. A file error erases them.
 std::vector<std::string> unplacedTemporaries;
+/// This process's journal is in place, and not yet erased.
+bool journalIsMine = false;
+/// A file error came while it was.
+bool replacementBrokeOff = false;
 
 int InjectedFault(std::string_view name) { return faultSource ? faultSource(name) : 0; }
 
@@ -131,9 +135,125 @@ bool IsDevice(const fs::path& path) {
     return fs::is_other(path, error);
 }
 
+/// What is left of a replacement of several files: a temporary to rename over its target, or a patch.
+struct Step {
+    std::string Target, Temporary;
+    std::int64_t Offset = 0;
+    std::string Bytes;
+};
+
+/// Lies in the directory whose lock the replacing process holds, and is there only while one is under way.
+constexpr std::string_view JournalName = "SAVING.JNL";
+
+// The journal is a list of steps, each a letter and its fields; a field is its length, a colon and its bytes.
+void AppendField(std::string& journal, std::string_view field) {
+    journal += std::to_string(field.size()) + ":";
+    journal += field;
+}
+
+std::string Encode(const std::vector<Step>& steps) {
+    std::string journal;
+    for (const Step& step : steps) {
+        journal += step.Temporary.empty() ? 'W' : 'R';
+        AppendField(journal, step.Target);
+        if (step.Temporary.empty()) {
+            AppendField(journal, std::to_string(step.Offset));
+            AppendField(journal, step.Bytes);
+        } else {
+            AppendField(journal, step.Temporary);
+        }
+    }
+    return journal + 'E';
+}
+
+std::optional<std::string> TakeField(std::string_view& journal) {
+    const std::size_t colon = journal.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 9) return {};
+    std::size_t length = 0;
+    for (const char digit : journal.substr(0, colon)) {
+        if (digit < '0' || digit > '9') return {};
+        length = length * 10 + (digit - '0');
+    }
+    journal.remove_prefix(colon + 1);
+    if (length > journal.size()) return {};
+    std::string field(journal.substr(0, length));
+    journal.remove_prefix(length);
+    return field;
+}
+
+/// Nothing when it is not a journal as Encode writes one.
+std::optional<std::vector<Step>> Decode(std::string_view journal) {
+    std::vector<Step> steps;
+    while (!journal.empty() && (journal[0] == 'R' || journal[0] == 'W')) {
+        const char kind = journal[0];
+        journal.remove_prefix(1);
+        Step step;
+        const std::optional<std::string> target = TakeField(journal), second = TakeField(journal);
+        if (!target || !second) return {};
+        step.Target = *target;
+        if (kind == 'R') {
+            step.Temporary = *second;
+        } else {
+            const std::optional<std::string> bytes = TakeField(journal);
+            if (!bytes || second->empty() || second->size() > 18 ||
+                second->find_first_not_of("0123456789") != std::string::npos)
+                return {};
+            step.Offset = std::stoll(*second);
+            step.Bytes = *bytes;
+        }
+        steps.push_back(std::move(step));
+    }
+    if (journal != "E") return {};
+    return steps;
+}
+
+/// The rename is durable only once the directory is synced.
+void Rename(const std::string& temporary, const fs::path& path) {
+    int error = InjectedFault(path.native());
+    if (!error) error = ErrorOf(rename(temporary.c_str(), path.c_str()));
+    if (error) FailOnFile(path.native(), error);
+}
+
+void WritePatch(const Step& patch) {
+    const int descriptor = open(patch.Target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) FailOnFile(patch.Target, errno);
+    int error = WriteAll(patch.Target, descriptor, patch.Offset, patch.Bytes);
+    if (!error) error = SyncDescriptor(patch.Target, descriptor);
+    close(descriptor);
+    if (error) FailOnFile(patch.Target, error);
+}
+
+/// Each step may have been taken already, by a process that died before it could erase the journal.
+void Carry(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        if (step.Temporary.empty()) WritePatch(step);
+    }
+    std::vector<fs::path> oneInEachDirectory;
+    for (const Step& step : steps) {
+        if (step.Temporary.empty() || !Exists(step.Temporary)) continue;
+        Rename(step.Temporary, step.Target);
+        const auto sameDirectory = [&](const fs::path& other) {
+            return other.parent_path() == fs::path(step.Target).parent_path();
+        };
+        if (std::ranges::none_of(oneInEachDirectory, sameDirectory))
+            oneInEachDirectory.push_back(step.Target);
+    }
+    for (const fs::path& path : oneInEachDirectory) SyncDirectoryOf(path);
+}
+
+void EraseJournal() {
+    int error = InjectedFault(JournalName);
+    if (!error && unlink(std::string(JournalName).c_str()) != 0 && errno != ENOENT) error = errno;
+    // A journal left behind would be carried out again over later saves.
+    if (error) FailOnFile(JournalName, error);
+    journalIsMine = false;
+    SyncDirectoryOf(std::string(JournalName));
+}
+
 }  // namespace
 
 void FailOnFile(std::string_view name, int error) {
+    if (journalIsMine) replacementBrokeOff = true;
     for (const std::string& temporary : std::exchange(unplacedTemporaries, {})) unlink(temporary.c_str());
     Complain(std::string(name) + ": " + std::strerror(error));
     Exit(error);
@@ -202,31 +322,44 @@ void ReplaceFile(std::string_view name, std::string_view content, Privacy privac
     ReplaceFiles({{name, content, privacy}});
 }
 
-void ReplaceFiles(const std::vector<Replacement>& files, const std::function<void()>& beforeRenaming) {
-    std::vector<fs::path> paths;
-    std::vector<std::string> temporaries;  // empty for a device
+void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch>& patches) {
+    std::vector<Step> steps;
+    std::vector<Replacement> devices;
     for (const Replacement& file : files) {
-        const fs::path& path = paths.emplace_back(ReplacedPath(file.Name));
-        temporaries.push_back(IsDevice(path) ? "" : WriteTemporary(path, file.Content, file.Visibility));
-        if (!temporaries.back().empty()) unplacedTemporaries.push_back(temporaries.back());
-    }
-    if (beforeRenaming) beforeRenaming();
-    std::vector<fs::path> directories;
-    for (std::size_t n = 0; n < files.size(); ++n) {
-        if (temporaries[n].empty()) {
-            AppendToFile(paths[n].native(), files[n].Content);
+        const fs::path path = ReplacedPath(file.Name);
+        if (IsDevice(path)) {
+            devices.push_back(file);
             continue;
         }
-        std::erase(unplacedTemporaries, temporaries[n]);
-        if (const int error = ErrorOf(rename(temporaries[n].c_str(), paths[n].c_str()))) {
-            unlink(temporaries[n].c_str());
-            FailOnFile(files[n].Name, error);
-        }
-        if (std::ranges::find(directories, paths[n].parent_path()) == directories.end()) {
-            directories.push_back(paths[n].parent_path());
-            SyncDirectoryOf(paths[n]);
-        }
+        steps.push_back({.Target = path, .Temporary = WriteTemporary(path, file.Content, file.Visibility)});
+        unplacedTemporaries.push_back(steps.back().Temporary);
     }
+    for (const Patch& patch : patches) {
+        steps.push_back({.Target = ResolvePath(patch.Name), .Offset = patch.Offset, .Bytes = patch.Bytes});
+    }
+    if (steps.size() > 1) {
+        // Once the journal is in place the replacement is as good as done: nothing of it may be undone now.
+        unplacedTemporaries.push_back(WriteTemporary(JournalName, Encode(steps), Privacy::Private));
+        Rename(unplacedTemporaries.back(), JournalName);
+        unplacedTemporaries.clear();
+        journalIsMine = true;
+        SyncDirectoryOf(JournalName);
+    }
+    Carry(steps);
+    unplacedTemporaries.clear();
+    if (steps.size() > 1) EraseJournal();
+    for (const Replacement& device : devices) AppendToFile(device.Name, device.Content);
+}
+
+bool ReplacementBrokeOff() { return replacementBrokeOff; }
+
+void FinishInterruptedReplacement() {
+    const std::optional<std::string> journal = ReadFileIfPresent(JournalName);
+    if (!journal) return;
+    const std::optional<std::vector<Step>> steps = Decode(*journal);
+    if (!steps) FailOnFile(JournalName, EBADMSG);
+    Carry(*steps);
+    EraseJournal();
 }
 
 bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy) {

@@ -41,10 +41,24 @@ struct Replacement {
     std::string_view Name, Content;
     Privacy Visibility = Privacy::Public;
 };
-/// Replaces the files together: every new content is on the disk before the first file is replaced, so that a
-/// failure to write one, as on a full disk, leaves all of them as they were. So does a file error in
-/// `beforeRenaming`, which runs once all are written.
-void ReplaceFiles(const std::vector<Replacement>& files, const std::function<void()>& beforeRenaming = {});
+/// Bytes written over a file that stays in place, such as one record.
+struct Patch {
+    std::string Name;
+    std::int64_t Offset = 0;
+    std::string Bytes;
+};
+/// Replaces the files and writes the patches together, all or nothing. Every new content is on the disk
+/// before anything is put in place, so that a failure to write one, as on a full disk, leaves every file as
+/// it was. Then a journal of what is left to do is synced: from there on a failure, or the death of the
+/// process, leaves the rest to FinishInterruptedReplacement, which the next process to take the directory's
+/// lock runs.
+void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch>& patches = {});
+/// A replacement of this process failed past its journal. What the process holds may then be older than what
+/// it has stored, so it must store nothing more.
+bool ReplacementBrokeOff();
+/// Completes a replacement of several files in the current directory that a process began and did not end.
+/// Run it before anything else is read or written, while the directory's lock is held.
+void FinishInterruptedReplacement();
 /// Creates the file atomically unless it exists; tells whether it did.
 bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
 /// An append that fails leaves the file as it was.

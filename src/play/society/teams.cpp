@@ -23,15 +23,15 @@ constexpr int TeamSize = decltype(TTeamRecord::Members)::Count;
 constexpr int NameLength = decltype(TTeamRecord::Name)::MaxLength;
 constexpr int PasswordLength = decltype(TTeamRecord::Password)::MaxLength;
 
-/// Other nodes see the change at once. The stored character follows in the same turn, so that a node that
-/// dies leaves no member who does not know his team.
+/// Other nodes see the change at once. The stored character's team is stored with it, so that a node that
+/// dies leaves no member who does not know his team, and no team that does not know its member.
 void ChangeTeams(const std::function<void()>& change) {
-    LiveWorld.Claim(Image::Teams, [&] {
-        change();
+    LiveWorld.Claim(Image::Teams, change, [] {
         TUserRecord stored = LoadUserRecord(CurrentUserNumber);
         stored.Team = CurrentUser.Team;
-        SaveUserRecord(CurrentUserNumber, stored);
+        return std::vector{UserRecordWrite(CurrentUserNumber, stored)};
     });
+    RecordWritesStored();
 }
 
 void Enlist(int number) {
