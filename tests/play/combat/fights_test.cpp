@@ -92,6 +92,8 @@ TEST_F(Fight, AStoredCharacterStartsWholeAndIsSavedDead) {
         EXPECT_TRUE(FightPlayerClone(2));
         EXPECT_EQ(CurrentUser.Hits, 2);
         EXPECT_EQ(TeamTable[1].MemberCount, 0);
+        // The winner's gain is stored with the loser's loss.
+        EXPECT_EQ(StoredUser().Experience, CurrentUser.Experience);
         for (const int nobody : {2, 1, 3, 0, 256}) EXPECT_FALSE(FightPlayerClone(nobody));
     });
     const TUserRecord ada = StoredUser(), bob = StoredUser(2);
