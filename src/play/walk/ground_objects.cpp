@@ -49,12 +49,9 @@ bool ClaimAndPickUp(int slot) {
     const TItem wanted = ObjectTable[slot];
     bool there = false;
     SaveWithCurrentUser([&] {
-        for (const int now : ObjectsAt(PlayerPlace())) {
-            if (BytesOf(ObjectTable[now]) != BytesOf(wanted)) continue;
-            there = CanTakeObject(now, false);
-            if (there) PickUp(now);
-            return;
-        }
+        const int now = FindSameObjectAt(PlayerPlace(), wanted);
+        there = now != 0 && CanTakeObject(now, false);
+        if (there) PickUp(now);
     });
     return there;
 }

@@ -87,6 +87,7 @@ TEST_F(TradeTest, WhatAnotherCallerBoughtOrWithdrewWhileHeAnsweredIsGone) {
         keep.ShopItems[1] = NewItem(application::Medical);
         keep.ShopPrices[1] = 10;
         keep.Treasury = 100;
+        CreateObjectAt(NewItem(application::Food), InsideFortress(Keep));
     });
     const auto onAnotherNode = [](const std::function<void(TFortressRecord&)>& change) {
         return [=] {
@@ -98,11 +99,19 @@ TEST_F(TradeTest, WhatAnotherCallerBoughtOrWithdrewWhileHeAnsweredIsGone) {
     Visit([&] {
         Line().Type("1\r").Then(onAnotherNode([](TFortressRecord& keep) { keep.ShopItems[1] = {}; }));
         Line().Type("y\r").Then(onAnotherNode([](TFortressRecord& keep) { keep.Treasury -= 80; }));
-        Line().Type("50\r");
+        Line().Type("50\r").Then([] {
+            WorldImages otherNode = StoredWorld();
+            otherNode.Objects.Remove(1);
+            otherNode.Save({Image::Objects});
+        });
+        Line().Type("1\r");
         BuyFromFortressShop(Keep);
         EXPECT_THAT(Seen(), EndsWith("[1483]"));
         WithdrawMoney(Keep);
         EXPECT_THAT(Seen(), EndsWith("[698]"));
+        TakeStoredObject(Keep);
+        EXPECT_THAT(Seen(), EndsWith("[631]"));
+        EXPECT_TRUE(CurrentUser.Inventory[2].empty());
         EXPECT_TRUE(CurrentUser.Inventory[1].empty());
         EXPECT_EQ(CurrentUser.Money, 1000);
     });
