@@ -114,8 +114,11 @@ void SaveCurrentUser() {
 }
 
 void TakeInChangesToCurrentUser() {
-    const GameFilesLock lock;
     KnownOnceStored.reset();  // of a save that broke off
+    // Asked at every step, and nearly always unchanged: the lock is taken only for a record that has changed,
+    // which is then read whole.
+    if (BytesOf(LoadUserRecord(CurrentUserNumber)) == BytesOf(KnownUser)) return;
+    const GameFilesLock lock;
     const TUserRecord stored = LoadUserRecord(CurrentUserNumber);
     if (BytesOf(stored) == BytesOf(KnownUser)) return;
     CurrentUser = Merged(KnownUser, CurrentUser, stored);
