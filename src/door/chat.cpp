@@ -96,8 +96,10 @@ void SplitScreenChat() {
     ClearScreen();
     GotoXY(1, DividerRow);
     WriteText(Repeat('\xC4', ChatWindow::RightMargin));
-    for (char typed = ReadChatKey(); typed != key::Escape; typed = ReadChatKey()) {
-        (LastKeyFromCaller ? caller : sysop).ChatWindowKey(typed);
+    for (char typed = 0; typed != key::Escape;) {
+        typed = ReadChatKey();
+        // The key that ends the chat shows as the other control keys do.
+        (LastKeyFromCaller ? caller : sysop).ChatWindowKey(typed == key::Escape ? '.' : typed);
     }
     ClearScreen();
     WriteLine(Farewell);

@@ -55,7 +55,12 @@ void SaveAllOnExit() {
     }
     FlushLogCounters();
     // What he dropped or took must stay in his pack or on the ground, not in both or neither.
-    LiveWorld.SaveAll([=] { return loggedOn ? CurrentUserWrites() : std::vector<os::Patch>{}; });
+    LiveWorld.SaveAll([=] {
+        // Those of a maintenance that broke off go with the images that it changed.
+        std::vector<os::Patch> writes = HeldRecordWrites();
+        if (loggedOn) std::ranges::move(CurrentUserWrites(), std::back_inserter(writes));
+        return writes;
+    });
     FlushRegistryIfDirty();
     CloseLiveFiles();
 }
@@ -76,9 +81,11 @@ void MaintainWorld(When when) {
     if (!GameIsWon(GameRecord)) LiveWorld.Claim(Image::GameRecord, StoreMaintenanceDate);
     os::EraseAbandonedTemporaries();
     ClearScreen();
+    // A character that it frees must not stay in a team or a fortress, whatever becomes of the node.
+    const RecordWriteBatch records;
     RunMaintenance();
     StoreMaintenanceDate();
-    LiveWorld.SaveAll();
+    LiveWorld.SaveAll([&] { return records.Writes(); });
 }
 
 void RunDailyMaintenanceIfDue() {

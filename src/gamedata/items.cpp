@@ -155,11 +155,13 @@ Real AttributeFactor(const TUserRecord& user) {
     return (Real(EffectiveAttribute(user, Attribute::Strength)) / 3 + 14) / 21;
 }
 
-Damage DamageRange(const TUserRecord& user, const TItem& weapon) {
+Real ScaledDamage(const TUserRecord& user, const TItem& weapon, int damage) {
     const Real strength = weapon.Application == application::CloseWeapon ? AttributeFactor(user) : 1;
-    const auto scaled = [&](int damage) {
-        return int(PercentOf(damage * strength, 100 + IntensifyPercent(weapon)));
-    };
+    return damage * strength * (100 + IntensifyPercent(weapon)) / 100;
+}
+
+Damage DamageRange(const TUserRecord& user, const TItem& weapon) {
+    const auto scaled = [&](int damage) { return int(Round(ScaledDamage(user, weapon, damage))); };
     const ItemStats stats = UnpackItemStats(weapon.Var1);
     return {scaled(stats.Min), scaled(stats.Max)};
 }

@@ -71,6 +71,10 @@ Real AttributeFactor(const TUserRecord& user);
 struct Damage {
     int Min = 0, Max = 0;
 };
+/// What a blow of that much damage becomes with the weapon's intensifier and, for a close weapon, the
+/// wielder's strength.
+Real ScaledDamage(const TUserRecord& user, const TItem& weapon, int damage);
+/// The same for the lowest and highest damage, rounded.
 Damage DamageRange(const TUserRecord& user, const TItem& weapon);
 /// A draw between the lowest and the highest damage packed into Var1.
 int RandomItemValue(const TItem& item);

@@ -1,5 +1,6 @@
 #include "gamedata/live_state.h"
 
+#include <map>
 #include <optional>
 
 #include "platform/os/process.h"
@@ -12,6 +13,9 @@ std::optional<CloneFile> ClonesFile;
 std::optional<MessageBase> MailFiles;
 /// The player as the file would have him if no other process had written to it.
 TUserRecord KnownUser;
+/// While a RecordWriteBatch is open, what has been written to the records, by number.
+std::optional<std::map<int, TUserRecord>> heldUsers;
+std::optional<std::map<int, TCloneRecord>> heldClones;
 
 template <typename File>
 File& Opened(std::optional<File>& file) {
@@ -42,12 +46,26 @@ void CloseLiveFiles() {
 }
 
 TUserRecord LoadUserRecord(int user) {
-    return IsRecordNumber(user) ? Opened(UsersFile).Load(user) : TUserRecord{};
+    if (!IsRecordNumber(user)) return {};
+    if (heldUsers && heldUsers->contains(user)) return heldUsers->at(user);
+    return Opened(UsersFile).Load(user);
 }
 
-/// KnownUser once the save that writes his record has stored it. A save that fails leaves the record as it
-/// was, so what it would have written must not count as known.
-std::optional<TUserRecord> KnownOnceStored;
+namespace {
+
+/// What a save is to write to his record, and KnownUser once it has. A save that fails leaves the record as
+/// it was, so what it would have written must not count as known.
+struct PendingWrite {
+    TUserRecord Written, Known;
+};
+std::optional<PendingWrite> KnownOnceStored;
+
+/// For a save whose caller did not say that it has returned: the record on the disk tells.
+void SettlePendingWrite() {
+    if (KnownOnceStored && BytesOf(LoadUserRecord(CurrentUserNumber)) == BytesOf(KnownOnceStored->Written))
+        KnownUser = KnownOnceStored->Known;
+    KnownOnceStored.reset();
+}
 
 /// What the write of his record changes is known to this node, and not his own change to merge later.
 void NoteWriteOf(int user, const TUserRecord& record) {
@@ -56,14 +74,44 @@ void NoteWriteOf(int user, const TUserRecord& record) {
 
 void NoteWriteToStore(int user, const TUserRecord& record) {
     if (user != CurrentUserNumber) return;
-    KnownOnceStored = Merged(LoadUserRecord(user), record, KnownOnceStored.value_or(KnownUser));
+    const TUserRecord known = KnownOnceStored ? KnownOnceStored->Known : KnownUser;
+    KnownOnceStored = {record, Merged(LoadUserRecord(user), record, known)};
+    KnownOnceStored->Written.UserNumber = user;
 }
+
+}  // namespace
 
 void SaveUserRecord(int user, const TUserRecord& record) {
     if (!IsRecordNumber(user)) return;
     const GameFilesLock lock;  // so that no save that a dead node left halfway is finished over it later
     NoteWriteOf(user, record);
+    if (heldUsers) {
+        (*heldUsers)[user] = record;
+        (*heldUsers)[user].UserNumber = user;
+        return;
+    }
     Opened(UsersFile).Save(user, record);
+}
+
+RecordWriteBatch::RecordWriteBatch() {
+    if (heldUsers) os::Abort("two batches of record writes are open at once");
+    heldUsers.emplace();
+    heldClones.emplace();
+}
+
+RecordWriteBatch::~RecordWriteBatch() {
+    heldUsers.reset();
+    heldClones.reset();
+}
+
+std::vector<os::Patch> RecordWriteBatch::Writes() const { return HeldRecordWrites(); }
+
+std::vector<os::Patch> HeldRecordWrites() {
+    std::vector<os::Patch> writes;
+    if (!heldUsers) return writes;
+    for (const auto& [user, record] : *heldUsers) writes.push_back(Opened(UsersFile).PatchOf(user, record));
+    for (const auto& [user, clone] : *heldClones) writes.push_back(Opened(ClonesFile).PatchOf(user, clone));
+    return writes;
 }
 
 os::Patch UserRecordWrite(int user, const TUserRecord& record) {
@@ -77,15 +125,21 @@ os::Patch CloneWrite(int user, const TCloneRecord& clone) {
     return Opened(ClonesFile).PatchOf(user, clone);
 }
 
+os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change) {
+    TUserRecord stored = LoadUserRecord(CurrentUserNumber);
+    change(stored);
+    return UserRecordWrite(CurrentUserNumber, stored);
+}
+
 std::vector<os::Patch> CurrentUserWrites() {
     std::vector<os::Patch> writes{UserRecordWrite(
         CurrentUserNumber, Merged(KnownUser, CurrentUser, LoadUserRecord(CurrentUserNumber)))};
-    KnownOnceStored = CurrentUser;
+    KnownOnceStored->Known = CurrentUser;
     return writes;
 }
 
 void RecordWritesStored() {
-    if (KnownOnceStored) KnownUser = *KnownOnceStored;
+    if (KnownOnceStored) KnownUser = KnownOnceStored->Known;
     KnownOnceStored.reset();
 }
 
@@ -114,7 +168,7 @@ void SaveCurrentUser() {
 }
 
 void TakeInChangesToCurrentUser() {
-    KnownOnceStored.reset();  // of a save that broke off
+    SettlePendingWrite();
     // Asked at every step, and nearly always unchanged: the lock is taken only for a record that has changed,
     // which is then read whole.
     if (BytesOf(LoadUserRecord(CurrentUserNumber)) == BytesOf(KnownUser)) return;
@@ -126,12 +180,18 @@ void TakeInChangesToCurrentUser() {
 }
 
 TCloneRecord LoadClone(int user) {
-    return IsRecordNumber(user) ? Opened(ClonesFile).Read(user) : TCloneRecord{};
+    if (!IsRecordNumber(user)) return {};
+    if (heldClones && heldClones->contains(user)) return heldClones->at(user);
+    return Opened(ClonesFile).Read(user);
 }
 
 void SaveClone(int user, const TCloneRecord& clone) {
     if (!IsRecordNumber(user)) return;
     const GameFilesLock lock;
+    if (heldClones) {
+        (*heldClones)[user] = clone;
+        return;
+    }
     Opened(ClonesFile).Write(user, clone);
     Opened(ClonesFile).Sync();
 }

@@ -2,6 +2,9 @@
 // the stored characters, clones and mail.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "common/records/monster.h"
 #include "common/records/place.h"
 #include "common/records/user.h"
@@ -63,11 +66,28 @@ void TakeInChangesToCurrentUser();
 // or none. Ask for them under the game lock, as the save does. The user must be a record number.
 os::Patch UserRecordWrite(int user, const TUserRecord& record);
 os::Patch CloneWrite(int user, const TCloneRecord& clone);
+/// His stored record with the change made to it, which the caller makes to CurrentUser too: for what he
+/// gains or pays with a change that is claimed at once.
+os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change);
 /// His record as SaveCurrentUser would write it.
 std::vector<os::Patch> CurrentUserWrites();
 /// Call it once the save that carried his record's writes has returned: what they wrote is then known to be
 /// on the disk, and not his own change to merge again.
 void RecordWritesStored();
+/// While it lives, SaveUserRecord and SaveClone keep what they write in it, and LoadUserRecord and LoadClone
+/// read that back; its Writes are for the save that stores them with the images. One at a time.
+class RecordWriteBatch {
+public:
+    RecordWriteBatch();
+    ~RecordWriteBatch();
+    RecordWriteBatch(const RecordWriteBatch&) = delete;
+    RecordWriteBatch& operator=(const RecordWriteBatch&) = delete;
+
+    std::vector<os::Patch> Writes() const;
+};
+/// The writes of the batch that is open, if one is.
+std::vector<os::Patch> HeldRecordWrites();
+
 /// Takes in what others have stored, runs the change, and stores every image with his record, all in one
 /// turn: what the change moved between the world and him is in one place whatever becomes of the node. The
 /// change must not wait for the caller.

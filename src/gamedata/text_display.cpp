@@ -18,16 +18,25 @@ constexpr char CtrlC = 3, CtrlK = 11, CtrlS = 19, EndOfText = 26;
 
 class Pager {
 public:
-    explicit Pager(int pageLines) : pageLines_(pageLines) { SetColor(color::LightGray); }
+    /// A page may begin with lines counted already.
+    explicit Pager(int pageLines, int counted = 0) : pageLines_(pageLines), shown_(counted) {
+        SetColor(color::LightGray);
+    }
 
     /// Asks when the page is full; false when the reader has had enough.
-    bool AllowsLine() {
+    bool GoesOn() {
         if (shown_ == pageLines_ && !nonStop_) {
             const char answer = PagePrompt();
             if (answer == 'S') return false;
             nonStop_ = answer == 'N';
             shown_ = 0;
         }
+        return true;
+    }
+
+    /// The same before a line, which it counts.
+    bool AllowsLine() {
+        if (!GoesOn()) return false;
         ++shown_;
         return true;
     }
@@ -46,8 +55,7 @@ bool ReaderAborts() {
 enum class Ending { Finished, Stopped, Aborted };
 
 /// A last line without a line end leaves the cursor behind it, where pictures put their prompt.
-Ending ShowLines(const std::vector<std::string>& lines, int pageLines, bool endLastLine) {
-    Pager pager(pageLines);
+Ending ShowLines(const std::vector<std::string>& lines, Pager& pager, bool endLastLine) {
     for (const std::string& line : lines) {
         if (!pager.AllowsLine()) return Ending::Stopped;
         if (ReaderAborts()) {
@@ -72,7 +80,11 @@ std::optional<std::string> ReadOrReport(std::string_view name) {
 void ShowTextFile(std::string_view name, bool pressKeyAtEnd) {
     const auto content = ReadOrReport(name);
     if (!content) return;
-    const Ending ending = ShowLines(SplitLines(*content), PageLines, content->ends_with('\n'));
+    const bool endsLastLine = content->ends_with('\n');
+    Pager pager(PageLines);
+    Ending ending = ShowLines(SplitLines(*content), pager, endsLastLine);
+    // A file's pages end at its line feeds, so a last one that fills a page is followed by its prompt too.
+    if (ending == Ending::Finished && endsLastLine && !pager.GoesOn()) ending = Ending::Stopped;
     if (pressKeyAtEnd && ending == Ending::Finished) PressAnyKeyPrompt();
 }
 
@@ -84,7 +96,9 @@ void ShowTextSection(std::string_view name, std::string_view tag) {
         PrintLine("Error in file: ", name, "!");
         return;
     }
-    if (ShowLines(*section, SectionPageLines, true) != Ending::Aborted) PressAnyKeyPrompt();
+    // The first page is a line shorter than the others.
+    Pager pager(SectionPageLines, 1);
+    if (ShowLines(*section, pager, true) != Ending::Aborted) PressAnyKeyPrompt();
 }
 
 void ShowGameStringRange(TextRange texts, bool pressKeyAtEnd) {

@@ -94,7 +94,7 @@ TEST_F(GameProgram, FaultsOfTheSetUpGoToStandardErrorAndNotToTheCaller) {
     expectFault({"/L"}, "ERROR: Configuration file, GAME.CTL, is missing!");
 }
 
-TEST_F(GameProgram, WithoutATerminalARemoteVisitWritesNoScreens) {
+TEST_F(GameProgram, WithoutATerminalARemoteVisitWritesNoScreensAndALocalOneDoes) {
     const Outcome visit = RunInChild([] {
         int ends[2];
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
@@ -107,6 +107,12 @@ TEST_F(GameProgram, WithoutATerminalARemoteVisitWritesNoScreens) {
     EXPECT_EQ(visit.ExitCode, 0);
     EXPECT_EQ(visit.Output, "");
     EXPECT_EQ(visit.Errors, "");
+
+    // Port 0 in the drop file: the sysop plays at the node, and a log of the run shows what he saw.
+    Call("COM0:", 45);
+    const Outcome local = RunProgram("GAME", {});
+    EXPECT_EQ(local.ExitCode, 0);
+    EXPECT_THAT(local.Output, HasSubstr("Welcome to Zarvane."));
 }
 
 TEST_F(GameProgram, AMaintenanceRunThatStopsOnAFaultFails) {

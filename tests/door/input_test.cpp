@@ -82,6 +82,7 @@ TEST_F(DoorInput, SplitScreenChatKeepsThePartiesApartAndMovesOnlyShortWords) {
         caller.Type("\x1Bq");
         EXPECT_EQ(DoorReadKey(), 'q');
         EXPECT_EQ(row(1), "You have been returned to the game.");
+        EXPECT_THAT(caller.Output(), HasSubstr(".\x1B[1;31m.\f"));  // the ESC is shown, and then cleared
     });
 }
 

@@ -4,8 +4,11 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "common/exit_chain.h"
+#include "gamedata/data_set.h"
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
+#include "play/fortress/building.h"
 #include "play/walk/ground_objects.h"
 #include "storage/game_lock.h"
 #include "tests/editors/editor_session.h"
@@ -158,14 +161,40 @@ TEST_P(FailedWrites, TheFirstCallOfANewGameMayBreakAnywhere) {
     EXPECT_EQ(MessageBase::Open().MessageCount(), 1);
 }
 
+TEST_P(FailedWrites, AKeepAndWhatItCostAreStoredTogether) {
+    Visit([] { CurrentUser.Money = 1500; });
+    const auto built = [] { return StoredWorld().Fortresses[1].Active; };
+    const int failures = AtEveryStep(
+        [&](int step) {
+            VisitUntilHalt("YKEEP\rYSESAME\rY", [=] {
+                MoveTo(CurrentUser, {1, 10, 10});
+                SetupRecord.BaseCost = 1000;
+                FailAt(step);
+                BuildFortress();
+                Halt();
+            });
+        },
+        [&] { EXPECT_EQ(StoredUser().Money, built() ? 500 : 1500); });
+    EXPECT_GE(failures, 3) << "the keep and his record";
+    EXPECT_TRUE(built());
+}
+
 TEST_P(FailedWrites, ABrokenMaintenanceAgesNobodyNorSharesTheTaxTwice) {
     Visit([] {
         CurrentUser.BankAccount = GameRecord.TaxCollected = 1000;
         AddPlayer(2, "BO", {1, 8, 8});
         AddFortress(1, 2, {1, 9, 9});
+        // Cy is removed today, and must leave his team with his record.
+        TUserRecord cy = AddPlayer(3, "CY", {1, 7, 7});
+        cy.Alive = false;
+        cy.DaysAway = SetupRecord.DaysAwayRemovalLimit;
+        cy.Team = 1;
+        SaveUserRecord(3, cy);
+        TeamTable[1] = {.Members = {3}, .MemberCount = 1, .Name = "CYS"};
     });
     visitor.Switches = {"/M", "/NOAUTOMAINT"};
     const auto check = [&] {
+        EXPECT_EQ(StoredUser(3).IsFree(), StoredWorld().Teams[1].MemberCount == 0);
         ExpectPlayable();
         for (const int user : {1, 2}) EXPECT_LE(StoredUser(user).AgeDays, 1);
         // Bo had nothing in the bank: once his share of the tax is there, the pool must be empty, or the next

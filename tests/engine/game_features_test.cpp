@@ -60,6 +60,8 @@ TEST_F(GameFeatures, AProgramIsUsedUpOnlyWhenAllOfItIsNew) {
         EXPECT_EQ(Use(4, "INV3X") + Use(4, "INV") + Use(4, "INV 19"), "");
         EXPECT_EQ(Use(4, "INV 3"), "[1225]");
         EXPECT_THAT(Use(4, "", "1\r3\rq\r"), AllOf(HasSubstr("[1222]"), HasSubstr("[1223]")));
+        // The answer holds 32 characters, and what is typed beyond them is lost: this is slot 1.
+        EXPECT_THAT(Use(4, "", Repeat('0', 31) + "19\r\r"), HasSubstr("[1222]"));
         EXPECT_THAT(Use(4, "INVALL"), AllOf(HasSubstr("[2993][1224]"), EndsWith("[2993][1225]")));
         EXPECT_EQ(Use(4, "ALL"), "[2937]");
         EXPECT_EQ(CurrentUser.Equipment[equipment::Laptop].Var3.Mask(), 5u);

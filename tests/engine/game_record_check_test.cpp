@@ -42,10 +42,16 @@ TEST(GameRecordCheck, RefusesWhatNoGameWrites) {
         {"vote", [](TMDataRecord& game) { SetFirstByte(game.PuritronSlots[9].Reroll, 255); }},
         {"provider", [](TMDataRecord& game) { SetFirstByte(game.PuritronSlots[1].Provider, 26); }},
         {"last name", [](TMDataRecord& game) { SetFirstByte(game.Statistics[12].LastName, 255); }},
+        {"first count", [](TMDataRecord& game) { game.Statistics[4].CountA = -1; }},
+        {"second count", [](TMDataRecord& game) { game.Statistics[5].CountB = -1; }},
         {"count", [](TMDataRecord& game) { game.Statistics[2].CountC = -1; }},
         {"sum", [](TMDataRecord& game) { game.Statistics[3].TotalB = -1; }},
+        {"last sum", [](TMDataRecord& game) { game.Statistics[6].TotalC = -1; }},
         {"day's sum", [](TMDataRecord& game) { game.Statistics[1].DayTotalB = -1; }},
+        {"day's last sum", [](TMDataRecord& game) { game.Statistics[7].DayTotalC = -1; }},
         {"tax", [](TMDataRecord& game) { game.TaxCollected = -1; }},
+        {"tax pool", [](TMDataRecord& game) { game.TaxPoolExtra = -1; }},
+        {"first total", [](TMDataRecord& game) { game.TotalCountA = -1; }},
         {"days", [](TMDataRecord& game) { game.TotalCountB = -1; }},
         {"overrides", [](TMDataRecord& game) { game.TerrainOverrideCount = 65; }},
         {"override", [](TMDataRecord& game) { game.TerrainOverrides[64].MapLevel = 256; }},
@@ -57,6 +63,10 @@ TEST(GameRecordCheck, RefusesWhatNoGameWrites) {
         change(game);
         EXPECT_FALSE(HoldsSoundValues(game)) << name;
     }
+    // Past the list lie the count and the parts, which on a fresh record would read as a sound override.
+    TMDataRecord fresh;
+    fresh.TerrainOverrideCount = 65;
+    EXPECT_FALSE(HoldsSoundValues(fresh)) << "overrides of a fresh record";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
+#include "gamedata/run_state.h"
 #include "storage/registry.h"
 #include "tests/editors/editor_session.h"
 #include "tests/play_support/play_test.h"
@@ -211,7 +212,10 @@ TEST_F(ManyNodes, WithTheNodeLockExactlyOneOfThoseWhoStartTogetherPlays) {
 TEST_F(ManyNodes, ACallerOnLineAtOneNodeIsTurnedAwayAtAnotherUntilThatVisitEndsHoweverItEnds) {
     const auto mailMan = [](int) { return std::string("Mail Man"); };
     visitor.Name = "MAIL   man";
-    Visit([] { CurrentUser.Money = 1500; });
+    Visit([] {
+        CurrentUser.Money = 1500;
+        PlayTimeAtLogOn = 30;  // he has played today, which a save by the twin would undo
+    });
     const auto putAllInTheBank = [] {
         Line().Then([] {
             CurrentUser.BankAccount += CurrentUser.Money;
@@ -229,6 +233,7 @@ TEST_F(ManyNodes, ACallerOnLineAtOneNodeIsTurnedAwayAtAnotherUntilThatVisitEndsH
     EXPECT_EQ(Node(1).Finish(), 0);
     EXPECT_EQ(StoredUser().Money, 1500);
     EXPECT_EQ(StoredUser().BankAccount, 0);
+    EXPECT_EQ(StoredUser().MinutesToday, 30) << "the twin's visit gave him back his day";
 
     // The system lets go of a node that it kills.
     Dial(1, {"/NOAUTOMAINT"}, mailMan);

@@ -6,6 +6,7 @@
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
 #include "gamedata/run_state.h"
+#include "platform/console/grid_console.h"
 #include "tests/play_support/play_test.h"
 
 using testing::HasSubstr;
@@ -82,6 +83,10 @@ TEST_F(VisitTest, TheDailyTimeLimitShortensTheVisitAndThenRefusesIt) {
     EXPECT_THAT(Play("N", [] { Line().Hesitate(60 * 60'000); }),
                 AllOf(HasSubstr("[2453]100[2454]20[2455]"), HasSubstr("Time limit exceeded")));
     EXPECT_THAT(Play("N"), AllOf(HasSubstr("[2452]"), Not(HasSubstr("[2843]"))));
+
+    // A limit too large to hold reads as the largest, and turns nobody away.
+    PutFile("GAME.CTL", "BBSTYPE RBBS\r\nMAXZARTIME 99999999999\r\n");
+    EXPECT_THAT(Play("N"), AllOf(HasSubstr("[2453]120[2454]60[2455]"), HasSubstr("[2843]")));
 }
 
 TEST_F(VisitTest, TheFirstCallerOfADaySetsOffTheMaintenance) {
@@ -130,6 +135,17 @@ TEST_F(VisitTest, TheNodeLockTurnsASecondNodeAway) {
     visitor.Switches.push_back("check");
     EXPECT_THAT(Play(" "), AllOf(HasSubstr("Grace Hopper is using Z.A.R. on node #2\r\nTry later."),
                                  testing::EndsWith("Hit any key")));
+    EXPECT_EQ(outcome.ExitCode, 0);
+    // The sysop at the console of a maintenance run presses the key.
+    os::EraseFile("ZARLOK.TXT");
+    visitor.Switches.push_back("/M");
+    Play("", [] {
+        static_cast<console::GridConsole&>(console::Current()).QueueKey(' ');
+        AtExit([] { EXPECT_THAT(ScreenText(), HasSubstr("Grace Hopper is using Z.A.R. on node #2")); });
+    });
+    EXPECT_FALSE(os::FileExists("MREPORT.TXT"));
+    EXPECT_EQ(outcome.ExitCode, ExitFailure) << "a maintenance run that never ran must fail";
+    visitor.Switches.pop_back();
     EXPECT_THAT(os::FindFiles("ZARINUSE"), testing::ElementsAre("ZARINUSE.2"));
 
     for (const char* stale : {"1\r\nADA LOVELACE\r\n", "junk"}) {

@@ -73,6 +73,15 @@ TEST_F(Screens, AFileIsPagedUntilTheReaderDecidesOtherwise) {
         ShowTextFile("LONG.TXT", true);
         EXPECT_THAT(caller.TakeOutput(), Not(HasSubstr("line 25")));
 
+        // A page ends at its 24th line feed, the file's last one too; a last line without one has no prompt.
+        PutFile("FULL.TXT", NumberedLines(48));
+        PutFile("OPEN.TXT", NumberedLines(23) + "line 24");
+        caller.Type("   ").Type(" ");
+        ShowTextFile("FULL.TXT", true);
+        EXPECT_THAT(caller.TakeOutput(), AllOf(HasSubstr("line 48\r\n[1791]"), HasSubstr("[1792]")));
+        ShowTextFile("OPEN.TXT", true);
+        EXPECT_THAT(caller.TakeOutput(), AllOf(Not(HasSubstr("[1791]")), HasSubstr("line 24[1792]")));
+
         caller.TypeAhead("\x0B");
         ShowTextFile("LONG.TXT", true);
         EXPECT_EQ(caller.TakeOutput(), "\r\n");
@@ -89,12 +98,13 @@ TEST_F(Screens, AFileIsPagedUntilTheReaderDecidesOtherwise) {
 }
 
 TEST_F(Screens, ASectionHasShorterPagesAndAlwaysEndsWithAKey) {
-    PutFile("DOC.TXT", "@@NEWS\r\n" + NumberedLines(30) + "@@LAST\r\n");
+    PutFile("DOC.TXT", "@@NEWS\r\n" + NumberedLines(50) + "@@LAST\r\n");
     Play([](FakeLine& caller) {
-        caller.Type("s ");
+        caller.Type(" s ");
         ShowTextSection("DOC.TXT", "news");
-        EXPECT_THAT(caller.Output(), HasSubstr("line 23\r\n[1791]"));
-        EXPECT_THAT(caller.TakeOutput(), HasSubstr("[1792]"));
+        EXPECT_THAT(caller.Output(), HasSubstr("line 22\r\n[1791]"));  // the first page is a line shorter
+        EXPECT_THAT(caller.Output(), HasSubstr("line 45\r\n[1791]"));
+        EXPECT_THAT(caller.TakeOutput(), AllOf(Not(HasSubstr("line 46")), HasSubstr("[1792]")));
         ShowTextSection("DOC.TXT", "LAST");
         EXPECT_EQ(caller.Output(), "Error in file: DOC.TXT!\r\n");
     });

@@ -128,14 +128,20 @@ TEST_F(SharedWorld, TaxAddsUpAcrossAMaintenanceAndTheFirstWinnerKeepsHisPart) {
     second.GameRecord.TaxCollected += 8;
     ++first.GameRecord.Statistics[12].CountA;
     ++second.GameRecord.Statistics[12].CountA;
-    first.GameRecord.PuritronSlots[3] = {true, "FIRST"};
-    second.GameRecord.PuritronSlots[3] = {true, "SECOND", true};
+    first.GameRecord.PuritronSlots[3] = {true, "FIRST", false, 1};
+    second.GameRecord.PuritronSlots[3] = {true, "SECOND", true, 2};
+    second.GameRecord.PuritronSlots[4] = {true, "SECOND", true, 2};
     const TMDataRecord game = SaveBoth().GameRecord;
     EXPECT_EQ(game.TaxCollected, 8);
     EXPECT_EQ(game.MaintenanceStamp, 77u);
     EXPECT_EQ(game.Statistics[12].CountA, 2);
     EXPECT_EQ(game.PuritronSlots[3].Provider, "FIRST");
     EXPECT_FALSE(game.PuritronSlots[3].Reroll);
+    EXPECT_EQ(game.PuritronSlots[3].ProviderNumber, 1);
+    // The part that only the second won is his whole, his record number too.
+    EXPECT_EQ(game.PuritronSlots[4].Provider, "SECOND");
+    EXPECT_TRUE(game.PuritronSlots[4].Reroll);
+    EXPECT_EQ(game.PuritronSlots[4].ProviderNumber, 2);
 }
 
 TEST_F(SharedWorld, ANodeOfAnEndedGameWritesNothingIntoTheNextOne) {

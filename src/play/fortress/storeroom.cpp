@@ -70,7 +70,13 @@ void TakeStoredObject(int fortress) {
 }
 
 void ViewStoredObjectPicture(int fortress) {
-    while (const auto slot = AskSlot(ObjectPrompt(fortress, text::AskView, QuitOn::Q))) {
+    SlotPrompt prompt = ObjectPrompt(fortress, text::AskView, QuitOn::Q);
+    // An answer that names no slot has no picture either.
+    prompt.Other = [](std::string_view) {
+        Print(text::NoPicture);
+        return false;
+    };
+    while (const auto slot = AskSlot(prompt)) {
         const auto& picture = Definition(ObjectTable[*slot]).AnsiPic;
         if (!IsStoredIn(*slot, fortress)) {
             Print(text::NotHere);

@@ -1,7 +1,10 @@
 #include "play/fortress/teleport.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include "common/exit_chain.h"
 #include "gamedata/data_set.h"
 #include "gamedata/fortress_stock.h"
 #include "gamedata/game_texts.h"
@@ -128,11 +131,31 @@ bool PayFare(int fortress, const FarePrompt& prompt) {
     return true;
 }
 
+/// The level that a journey took the player from, while it has him off the maps.
+std::optional<int> LevelLeftBehind;
+
+/// Puts him back on it when the journey took him nowhere. A stop on the way saves him there too.
+void ReturnUnmoved() {
+    if (LevelLeftBehind && CurrentUser.MapLevel == InTown) CurrentUser.MapLevel = *LevelLeftBehind;
+    LevelLeftBehind.reset();
+}
+
+/// The pylons and the throw take the player out of the fortress, to the level off the maps where towns are,
+/// before they take him anywhere, so that what befalls him on the way, such as a death behind a pylon's door,
+/// does not befall him inside its walls. True when the journey has put him on a map.
+bool TravelFromNowhere(const std::function<void()>& journey) {
+    [[maybe_unused]] static const bool returnsOnStop = (AtExit(ReturnUnmoved), true);
+    LevelLeftBehind = CurrentUser.MapLevel;
+    CurrentUser.MapLevel = InTown;
+    journey();
+    const bool moved = CurrentUser.MapLevel != InTown;
+    ReturnUnmoved();
+    return moved;
+}
+
 bool TravelByPylon(int fortress) {
     if (!PayFare(fortress, PylonFare)) return false;
-    const Place before = PlayerPlace();
-    EnterSpecialLocation(StationPylonType);
-    return PlayerPlace() != before || !CurrentUser.Alive;
+    return TravelFromNowhere([] { EnterSpecialLocation(StationPylonType); }) || !CurrentUser.Alive;
 }
 
 std::optional<Place> AskSquare() {
@@ -148,8 +171,7 @@ bool CanLandOn(Place square) {
            BlockingObjectAt(square) == 0;
 }
 
-bool TravelToSquare(int fortress) {
-    if (!PayFare(fortress, SquareFare)) return false;
+void ThrowToSquare(int fortress) {
     const int reach = SetupRecord.TeleportFigure;
     const std::optional<Place> square = AskSquare();
     if (!square) {
@@ -161,9 +183,12 @@ bool TravelToSquare(int fortress) {
     } else {
         MoveTo(CurrentUser, *square);
         Print(text::Landed);
-        return true;
     }
-    return false;
+}
+
+bool TravelToSquare(int fortress) {
+    if (!PayFare(fortress, SquareFare)) return false;
+    return TravelFromNowhere([fortress] { ThrowToSquare(fortress); });
 }
 
 bool ChooseWayAndTravel(int fortress, const WayPrompt& ways) {

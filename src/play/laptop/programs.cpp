@@ -40,7 +40,7 @@ void InstallAll(TItem& target) {
 
 void InstallFeatureItems(TItem& target, std::string_view command) {
     if (command.empty()) {
-        while (const auto slot = AskSlot({.Prompt = text::AskSlot, .NewLineFirst = true})) {
+        while (const auto slot = AskSlot({.Prompt = text::AskSlot, .NewLineFirst = true, .MaxLength = 32})) {
             InstallFeatureItem(target, *slot);
         }
     } else if (command == "INVALL") {

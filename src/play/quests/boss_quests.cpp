@@ -42,21 +42,33 @@ bool ReportIfTaken(int part) {
     return taken;
 }
 
-/// Makes the player its provider, unless somebody was first, if only by a moment on another node.
+void Reward(TUserRecord& user, int part) {
+    user.Money.AddClamped(SetupRecord.QuestReward1[part]);
+    user.Experience.AddClamped(SetupRecord.QuestReward2[part]);
+}
+
+/// Makes the player its provider, unless somebody was first, if only by a moment on another node. His reward
+/// is stored with it.
 bool RecordPart(int part) {
     bool taken = false;
-    LiveWorld.Claim(Image::GameRecord, [&] {
-        TPuritronSlot& slot = GameRecord.PuritronSlots[part];
-        taken = slot.Present;
-        if (taken) return;
-        slot.Present = true;
-        slot.Provider = CurrentUser.RealName.view();
-        slot.ProviderNumber = CurrentUserNumber;
-    });
+    LiveWorld.Claim(
+        Image::GameRecord,
+        [&] {
+            TPuritronSlot& slot = GameRecord.PuritronSlots[part];
+            taken = slot.Present;
+            if (taken) return;
+            slot.Present = true;
+            slot.Provider = CurrentUser.RealName.view();
+            slot.ProviderNumber = CurrentUserNumber;
+        },
+        [&] {
+            if (taken) return std::vector<os::Patch>{};
+            return std::vector{StoredUserChange([&](TUserRecord& stored) { Reward(stored, part); })};
+        });
+    RecordWritesStored();
     PrintQuestMessage(part, taken);
     if (taken) return false;
-    CurrentUser.Money.AddClamped(SetupRecord.QuestReward1[part]);
-    CurrentUser.Experience.AddClamped(SetupRecord.QuestReward2[part]);
+    Reward(CurrentUser, part);
     return true;
 }
 

@@ -27,9 +27,7 @@ constexpr int PasswordLength = decltype(TTeamRecord::Password)::MaxLength;
 /// dies leaves no member who does not know his team, and no team that does not know its member.
 void ChangeTeams(const std::function<void()>& change) {
     LiveWorld.Claim(Image::Teams, change, [] {
-        TUserRecord stored = LoadUserRecord(CurrentUserNumber);
-        stored.Team = CurrentUser.Team;
-        return std::vector{UserRecordWrite(CurrentUserNumber, stored)};
+        return std::vector{StoredUserChange([](TUserRecord& stored) { stored.Team = CurrentUser.Team; })};
     });
     RecordWritesStored();
 }

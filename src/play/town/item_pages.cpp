@@ -47,6 +47,7 @@ bool OpenPage(TextId heading, const TItem& item, int slot) {
     return !item.empty();
 }
 
+/// The page's figures that are no whole numbers.
 std::string TwoDecimals(Real value) {
     const std::int64_t hundredths = Round(value * 100);
     return IntToStr(hundredths / 100) + '.' + PadLeft(IntToStr(hundredths % 100), 2, '0');
@@ -79,17 +80,18 @@ TextPiece AmmunitionOfKind(int kind) {
 
 void ShowWeaponFigures(const TUserRecord& user, const TItem& weapon) {
     const ItemStats stats = UnpackItemStats(weapon.Var1);
-    const Damage damage = DamageRange(user, weapon);
+    const auto dealt = [&](int damage) { return TwoDecimals(ScaledDamage(user, weapon, damage)); };
+    const Real aim =
+        Real(EffectiveAttribute(user, Attribute::Dexterity)) * (100 + AccurizePercent(weapon)) / 100;
     ListUpgrades(weapon);
     PrintLine(text::Ammunition, AmmunitionOfKind(stats.Kind));
     PrintLine(text::BaseDamage, stats.Min, '-', stats.Max, " pts");
     if (weapon.Is(application::CloseWeapon))
         PrintLine(text::StrengthFactor, TwoDecimals(AttributeFactor(user)));
     PrintLine(text::Intensified, text::Plain, IntensifyPercent(weapon), '%');
-    PrintLine(text::Damage, damage.Min, '-', damage.Max, " pts");
+    PrintLine(text::Damage, dealt(stats.Min), '-', dealt(stats.Max), " pts");
     PrintLine(text::Accurized, text::Plain, AccurizePercent(weapon), '%');
-    PrintLine(text::Aim,
-              PercentOf(EffectiveAttribute(user, Attribute::Dexterity), 100 + AccurizePercent(weapon)));
+    PrintLine(text::Aim, TwoDecimals(aim));
 }
 
 /// False for an item of a kind that has no page.

@@ -115,13 +115,17 @@ void SwapWeapons() {
 void EquipItem(EquipmentKind kind) {
     const EquipmentRule& rule = EquipmentRules[static_cast<int>(kind)];
     TItem& worn = CurrentUser.Equipment[rule.Slot];
+    // "0" takes off what is worn, and the question comes again.
+    const auto takeOff = [&](std::string_view answer) {
+        if (ParseInteger(answer) == 0) TakeOff(worn);
+        return false;
+    };
     const auto slot = AskSlot({.Prompt = text::EquipWhich,
-                               .First = 0,
                                .List = ListInventory,
                                .ListOnL = false,
-                               .Quit = QuitOn::Empty});
+                               .Quit = QuitOn::Empty,
+                               .Other = takeOff});
     if (!slot) return;
-    if (*slot == 0) return TakeOff(worn);
 
     TItem& item = CurrentUser.Inventory[*slot];
     if (Accepts(rule, item)) {

@@ -241,7 +241,6 @@ void RaiseUpgradeLevel() {
     }
     Print(text::WhichBurner);
     const int level = GetUpperKey() - '1';
-    NewLine();
     if (!SetupRecord.BurnerMult.Has(level)) return;
     Conclude(
         {priceOf(level), [&] { SetBitGroup(*weapon, weapon_level::Burner, level); }, text::BurnerFitted});

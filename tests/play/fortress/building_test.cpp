@@ -65,6 +65,7 @@ TEST_F(BuildingTest, RespectsWhatAnotherNodeHasBuiltMeanwhile) {
         EXPECT_EQ(StoredWorld().Fortresses[1].Owner, Stranger);
         EXPECT_EQ(StoredWorld().Fortresses[2].Owner, 1);
     });
+    EXPECT_EQ(StoredUser().Money, 600) << "paid once";
 }
 
 TEST_F(BuildingTest, AbandoningLeavesNothingInsideForTheNextBuilder) {

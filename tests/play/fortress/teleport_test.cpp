@@ -2,6 +2,7 @@
 
 #include "gamedata/door_codes.h"
 #include "play/menu/menu.h"
+#include "tests/play/combat/arena.h"
 #include "tests/play/fortress/fortress_test.h"
 
 namespace {
@@ -99,6 +100,25 @@ TEST_F(TeleportTest, ThePylonsCostTheFareWhetherOrNotTheCodeLeadsAnywhere) {
             EXPECT_THAT(Seen(), EndsWith("[2485]"));
             EXPECT_EQ(CurrentUser.Money, 100);
         });
+}
+
+TEST_F(TeleportTest, BehindAPylonsDoorHeIsOutsideTheFortress) {
+    Visit([] {
+        Station(AddKeep(1), special_bit::Level2, 100);
+        MoveTo(CurrentUser, InsideFortress(Keep));
+        WorldData.PylonTypes[2] = {.Tag = 7, .ColorCount = 1, .ColorKey = {{'G'}}, .NumPress = 1};
+        DoorCodeTable = {{7, "G", DoorKind::Boss}};
+        CurrentUser.Equipment[equipment::CloseWeapon] = NewItem(application::CloseWeapon);
+        Line().Type("PQ").Type("PG").Then([] { Arm(Foe, 50); });
+        Line().Type("\rAA");
+        EXPECT_FALSE(Travels());
+        EXPECT_EQ(PlayerPlace(), InsideFortress(Keep));
+        EXPECT_TRUE(Travels());
+        EXPECT_FALSE(CurrentUser.Alive);
+        EXPECT_EQ(CurrentUser.MapLevel, InFortress);
+        EXPECT_THAT(ObjectsAt({InTown, Keep, 0}), Not(testing::IsEmpty()));
+        EXPECT_THAT(StoredObjects(Keep), testing::IsEmpty());
+    });
 }
 
 TEST_F(TeleportTest, ACallerLostAtThePromptStaysWhereHeWas) {

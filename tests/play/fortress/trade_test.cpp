@@ -30,7 +30,7 @@ TEST_F(TradeTest, TheStoreroomHoldsItsLimitAndOnlyItsOwnGoods) {
 
 TEST_F(TradeTest, OnlyAStoredObjectWithAPictureEndsTheViewing) {
     visitor.Ansi = true;
-    Visit("\r1\r2\r3\r4\r", [] {
+    Visit("\rX\r1\r2\r3\r4\r", [] {
         using namespace application;
         AddKeep(1);
         DefinitionTable[Laptop].AnsiPic = "BANK";
@@ -39,7 +39,8 @@ TEST_F(TradeTest, OnlyAStoredObjectWithAPictureEndsTheViewing) {
         for (const int device : {Food, Scanner, Laptop})
             CreateObjectAt(NewItem(device), InsideFortress(Keep));
         ViewStoredObjectPicture(Keep);
-        EXPECT_THAT(Seen(), testing::ContainsRegex(R"(\[631\].*\[303\].*\[303\].*bank picture)"));
+        EXPECT_THAT(Seen(), AllOf(HasSubstr("[300]\r\n[303]\r\n[300]X\r\n[303]\r\n[300]1\r\n[631]"),
+                                  testing::ContainsRegex(R"(\[631\].*\[303\].*\[303\].*bank picture)")));
     });
 }
 

@@ -32,7 +32,7 @@ TEST_F(HousekeepingTest, PacksSortsAndSwapsSlots) {
 }
 
 TEST_F(HousekeepingTest, EquipsOnlyWhatFitsAndTakesOffOnlyWithRoom) {
-    Visit("1\r2\r2\r0\r0\r", [] {
+    Visit("1\r2\r2\r0\r\r0\r\r", [] {
         std::ranges::fill(CurrentUser.Inventory, NewItem(application::Shield));
         CurrentUser.Inventory[1] = NewItem(application::UnwearableArmour);
         const TItem& offHand = CurrentUser.Equipment[equipment::AuxWeapon];
@@ -41,7 +41,7 @@ TEST_F(HousekeepingTest, EquipsOnlyWhatFitsAndTakesOffOnlyWithRoom) {
         EquipItem(EquipmentKind::AuxWeapon);
         CurrentUser.Inventory[2] = NewItem(application::Food);
         EquipItem(EquipmentKind::AuxWeapon);
-        EXPECT_EQ(Seen(), "[198]1\r\n[445][198]2\r\n[199][198]2\r\n[198]0\r\n[212]");
+        EXPECT_EQ(Seen(), "[198]1\r\n[445][198]2\r\n[199][198]2\r\n[198]0\r\n[212][198]\r\n");
         EXPECT_TRUE(offHand.Is(application::Shield));
         CurrentUser.Inventory[2] = {};
         EquipItem(EquipmentKind::AuxWeapon);
@@ -53,7 +53,7 @@ TEST_F(HousekeepingTest, EquipsOnlyWhatFitsAndTakesOffOnlyWithRoom) {
 TEST_F(HousekeepingTest, StatisticsShowTheWeaponsAndTheRecord) {
     Visit("   ", [] {
         TItem& knife = CurrentUser.Equipment[equipment::CloseWeapon] = NewItem(application::CloseWeapon);
-        SetBitGroup(knife, weapon_level::Intensify, 5);
+        SetBitGroup(knife, weapon_level::Intensify, 3);
         SetBitGroup(knife, weapon_level::Burner, 2);
         CurrentUser.Strength = 84;
         CurrentUser.CombatCount = 8;
@@ -68,9 +68,9 @@ TEST_F(HousekeepingTest, StatisticsShowTheWeaponsAndTheRecord) {
         crab.MaxDist = 15;
         ShowStatistics(CurrentUser, "");
         const std::string screen = Seen();
-        for (const char* part :
-             {"[970]n/a", "[1115]3[2987]", "[978]4-8 pts", "[967]2.00", "[979]12-24 pts", "[971]38%",
-              "[974]0%", "[976]1250", "[982][984]", "[983]Crab", "[965]2[966]100%", "[965]2[966]75%"}) {
+        for (const char* part : {"[970]n/a", "[1115]3[2987]", "[978]4-8 pts", "[967]2.00",
+                                 "[979]10.40-20.80 pts", "[969]20.00", "[971]38%", "[974]0%", "[976]1250",
+                                 "[982][984]", "[983]Crab", "[965]2[966]100%", "[965]2[966]75%"}) {
             EXPECT_PRED2(Contains, screen, part);
         }
     });

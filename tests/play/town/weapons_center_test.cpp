@@ -33,7 +33,7 @@ TEST_F(WeaponsCenterTest, EachOfferIsSoldOnceAtItsPrice) {
         {BuyUpgrade512, "", "Y", 400, Ranged, 1 << 9, "[3120]", "[3111]"},
         {BuyUpgradeFlagL, "", "Y", 400, Ranged, 1 << 10 | 3 << 11, "[3131]", "[3111]"},
         {BuyUpgradeFlagsS, "", "Y", 500, Close, 1 << 21, "[3158]", "[3146]"},
-        {RaiseUpgradeLevel, "", "4", 225, Close, 3 << 17, "[3145]", "[3133]"},
+        {RaiseUpgradeLevel, "", "4", 225, Close, 3 << 17, "[3142][3143][3144][3145]", "[3133]"},
     };
     for (const Case& offer : cases) {
         SCOPED_TRACE(offer.Done);
@@ -52,7 +52,7 @@ TEST_F(WeaponsCenterTest, EachOfferIsSoldOnceAtItsPrice) {
 }
 
 TEST_F(WeaponsCenterTest, RefusalsCostNothing) {
-    Visit(" N S Y ", [] {
+    Visit(" N S Y X", [] {
         BuyUpgrade64();
         EXPECT_EQ(Seen(), "[2760]\r\n[2758]\r\n[25]\r\n");
         Arm();
@@ -68,6 +68,8 @@ TEST_F(WeaponsCenterTest, RefusalsCostNothing) {
         EXPECT_PRED2(Contains, Seen(), "4294967296[3116][3117][394][2761]");
         EXPECT_EQ(CurrentUser.Money, 1000);
         EXPECT_FALSE(Ranged().Var3.Has(weapon_bit::Shockwave));
+        RaiseUpgradeLevel();
+        EXPECT_TRUE(Seen().ends_with("[3141][3142]"));
     });
 }
 
