@@ -24,4 +24,8 @@ void AtExit(std::function<void()> handler) {
     os::SetExitHook(RunHandlers);
 }
 
+void ComplainOfFault(std::string_view line) {
+    if (FaultExitCode != 0) os::Complain(line);
+}
+
 void Halt(int exitCode) { os::Exit(exitCode); }

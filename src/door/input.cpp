@@ -69,7 +69,7 @@ char TakeTypedKey() {
 char ExpandKeyMacro(char key) {
     if (key < 1 || key > MacroKeys) return key;
     std::string keys =
-        GetRegistryValue("USER" + IntToStr(MacroUserNumber()), "MACRO_" + IntToStr(key)).value_or("");
+        GetRegistryValue(KeyMacroSection(MacroUserNumber()), "MACRO_" + IntToStr(key)).value_or("");
     if (keys.empty()) return key;
     std::ranges::replace(keys, '|', key::Enter);
     macroQueue = keys.substr(1, MaxQueuedKeys);
@@ -103,6 +103,8 @@ std::optional<char> ReadKeyBefore(os::Milliseconds deadline) {
 }
 
 }  // namespace
+
+std::string KeyMacroSection(int user) { return "USER" + IntToStr(user); }
 
 char DoorReadKey() { return *ReadKeyBefore(os::Milliseconds::max()); }
 
@@ -153,6 +155,7 @@ void CheckCarrier() {
     if (present && !os::StopRequested()) return;
     console::WriteLine();
     console::WriteLine("Carrier Dropped, returning to BBS.");
+    ComplainOfFault("Carrier Dropped, returning to BBS.");
     Halt(FaultExitCode);
 }
 

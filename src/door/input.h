@@ -15,6 +15,8 @@ constexpr char Backspace = 8, Tab = 9, Enter = 13, Escape = 27;
 inline bool MacrosEnabled = true;
 /// Tells whose macros those are; the engine sets it.
 inline std::function<int()> MacroUserNumber = [] { return 0; };
+/// The section of REGISTRY.DAT that holds a user's macros.
+std::string KeyMacroSection(int user);
 /// The caller's keys that arrived while a PICTEL packet waited for its reply; they are read first.
 inline std::string TypeAheadBuffer;
 inline bool LastKeyFromCaller = false;

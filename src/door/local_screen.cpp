@@ -34,7 +34,11 @@ void RestoreLocalColors() {
 void ShowFatalLine(std::string_view text) {
     console::WriteLine(text);
     console::Current().Show();
-    if (!console::Current().IsScreen()) os::Complain(text);
+    if (!console::Current().IsScreen()) {
+        os::Complain(text);
+    } else {
+        ComplainOfFault(text);
+    }
 }
 
 void PauseThirtySeconds() {

@@ -11,7 +11,8 @@ void LocalTextBackground(int color);
 /// Brings back the colours last set here, after somebody has drawn on the console itself.
 void RestoreLocalColors();
 
-/// One line about why the program is going to stop; also on standard error when nobody sees a screen.
+/// One line about why the program is going to stop; also on standard error when nobody sees a screen, or when
+/// the exit code tells the fault.
 void ShowFatalLine(std::string_view text);
 /// The same with an empty line after it, for a data set that cannot be loaded.
 void LocalWriteLine(std::string_view text);

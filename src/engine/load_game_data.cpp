@@ -16,6 +16,7 @@
 #include "gamedata/npc_fortresses.h"
 #include "gamedata/prompts.h"
 #include "gamedata/tile_transitions.h"
+#include "platform/os/process.h"
 #include "script/code.h"
 #include "storage/game_lock.h"
 #include "storage/message_base.h"
@@ -37,8 +38,10 @@ void ShowStartupStep(std::string_view step) { WriteText("\r \xFE " + PadRight(st
 
 [[noreturn]] void DataSetVersionError(bool later) {
     ClearScreen();
-    PrintLine("Error! The Dataset file (GAME.DEF) was compiled for ",
-              later ? "a later version" : "an earlier version");
+    const std::string_view version = later ? "a later version" : "an earlier version";
+    PrintLine("Error! The Dataset file (GAME.DEF) was compiled for ", version);
+    ComplainOfFault("Error! The Dataset file (GAME.DEF) was compiled for " + std::string(version) +
+                    " of ZAR.");
     WriteLine("of ZAR. Please contact the author of that dataset for a new version or");
     WriteLine("revert to original GAME.DEF file that is contained in ZARxxxB.ZIP.");
     Pause(8000);
@@ -47,6 +50,10 @@ void ShowStartupStep(std::string_view step) { WriteText("\r \xFE " + PadRight(st
 
 void RefuseOutdatedLiveFiles() {
     if (!LiveFilesAreOutdated()) return;
+    // A sysop's log must hear of it, since a caller cannot mend it; the welcome line is still open.
+    os::Complain(
+        "Datafiles on disk are not up to date: ZVER500.DAT is missing. SYSOP.DOC tells how to mend it.");
+    NewLine();
     for (const char* line :
          {"Datafiles on disk are not up to date!", "",
           "There is currently no upgrade procedure to upgrade pre-5.00 games to",

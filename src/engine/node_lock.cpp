@@ -63,7 +63,10 @@ void CheckNodeInUse() {
     if (!NodeLockRequested) return;
     const std::optional<Holder> holder = TryTakeLock();
     if (!holder) return;
-    PrintLine(ProperCase(holder->Name), " is using Z.A.R. on node #", holder->Node);
+    const std::string refusal =
+        ProperCase(holder->Name) + " is using Z.A.R. on node #" + IntToStr(holder->Node);
+    PrintLine(refusal);
+    ComplainOfFault(refusal);
     if (os::FileExists(RefusalFile)) ShowTextFile(RefusalFile, false);
     NewLine();
     WriteText("Hit any key");

@@ -52,6 +52,8 @@ bool CheckMaintenanceSwitch(const CommandLine& arguments) {
     const bool asked = AsksForMaintenance(arguments);
     if (!asked || !AutoMaintenance) return asked;
     for (const std::string_view line : AutoMaintenanceRefusal) WriteLine(line);
+    ComplainOfFault(
+        "The /M switch is refused in the AUTOMAINT mode: put the NOAUTOMAINT keyword in GAME.CTL.");
     Pause(15'000);
     Halt(FaultExitCode);
 }

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "gamedata/live_state.h"
+#include "gamedata/monsters.h"
+#include "gamedata/npc_fortresses.h"
 #include "gamedata/places.h"
 #include "gamedata/players.h"
 #include "platform/os/files.h"
@@ -37,12 +39,19 @@ void FlushWarps() {
     if (count > 1) AppendToLog(EntryIndent, text::BeforeWarpCount, count, text::AfterWarpCount);
 }
 
+/// The owner of the world's fortresses, and a monster that stands for a character, have records that no
+/// caller plays: their news would grow every day, and nobody would read it.
+bool HasNewsReader(int player) {
+    return PlayerPositionTable.Has(player) && player <= LastCallerRecord &&
+           (player < FirstLinkedUser || !IsLinkedMonsterName(LoadUserRecord(player).RealName));
+}
+
 }  // namespace
 
 void AppendPiecesToLog(TextPieces pieces) { Append(live_file::Log, FormatPieces(pieces, Colors::Dropped)); }
 
 void AppendPiecesToNews(int player, TextPieces pieces) {
-    if (!PlayerPositionTable.Has(player)) return;
+    if (!HasNewsReader(player)) return;
     Append(live_file::PendingNews(player), FormatPieces(pieces, Colors::Kept));
 }
 

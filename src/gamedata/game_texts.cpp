@@ -33,8 +33,9 @@ struct Macro {
 };
 std::vector<Macro> Macros;
 
-[[noreturn]] void FailBeyondTables() {
+[[noreturn]] void FailBeyondTables(int number) {
     LocalWrite("\a");
+    ComplainOfFault("Game text " + IntToStr(number) + " lies beyond the text tables of GAME.DEF.");
     Halt(FaultExitCode);
 }
 
@@ -126,11 +127,11 @@ int GameStringCacheBytes() { return Pool ? Pool->Index.Capacity() + Pool->Data.C
 
 std::string ReadGameStringRaw(TextId text) {
     if (const auto patch = Patches.find(text.Number); patch != Patches.end()) return patch->second;
-    if (text.Number < 0 || text.Number >= TextNumberLimit) FailBeyondTables();
+    if (text.Number < 0 || text.Number >= TextNumberLimit) FailBeyondTables(text.Number);
     if (!Pool || text.Number > Pool->LastNumber) return {};
     const auto entry = RecordFrom<TStringIndexEntry>(Pool->Index.Read(text.Number * EntrySize, EntrySize));
     if (entry.empty()) return {};
-    if (entry.Offset() >= TextOffsetLimit) FailBeyondTables();
+    if (entry.Offset() >= TextOffsetLimit) FailBeyondTables(text.Number);
     const int length = RecordFrom<Byte>(Pool->Data.Read(entry.Offset(), 1));
     return Pool->Data.Read(entry.Offset() + 1, length);
 }

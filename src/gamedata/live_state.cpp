@@ -164,7 +164,7 @@ void LoadCurrentUser(int user) {
 void SaveCurrentUser() {
     SaveUserChanges(CurrentUserNumber, KnownUser, CurrentUser);
     KnownUser = CurrentUser;
-    Opened(UsersFile).Sync();
+    SyncUserFile();
 }
 
 void TakeInChangesToCurrentUser() {
@@ -178,6 +178,8 @@ void TakeInChangesToCurrentUser() {
     CurrentUser = Merged(KnownUser, CurrentUser, stored);
     KnownUser = stored;
 }
+
+void SyncUserFile() { Opened(UsersFile).Sync(); }
 
 TCloneRecord LoadClone(int user) {
     if (!IsRecordNumber(user)) return {};

@@ -61,6 +61,8 @@ void SaveCurrentUser();
 /// Takes in what others have written to his record since, such as a fight against him, and keeps his own
 /// changes.
 void TakeInChangesToCurrentUser();
+/// Puts on the disk what SaveUserRecord has written.
+void SyncUserFile();
 
 // The same writes, for a save that stores them with images (WorldImages::Save and Claim): all reach the disk,
 // or none. Ask for them under the game lock, as the save does. The user must be a record number.

@@ -24,6 +24,8 @@ bool IsMonster(std::int64_t number);
 const TEncounterZone& MonsterZone(std::int64_t number);
 TMonsterData ReadMonsterData(std::int64_t number);
 
+/// The first character record that a monster may stand for; those below it are left to the callers.
+constexpr int FirstLinkedUser = 100;
 /// The real name of the character record that stands for the monster. No caller may have a name of this form.
 std::string LinkedMonsterName(int number);
 bool IsLinkedMonsterName(std::string_view name);

@@ -9,7 +9,7 @@ namespace {
 
 /// The slot holds less of a name than a character's record does.
 bool BeginsWithProvider(const TUserRecord& user, const TPuritronSlot& slot) {
-    return slot.Provider == Cut(user.RealName, slot.Provider.MaxLength);
+    return EqualsIgnoringCase(slot.Provider, Cut(user.RealName, slot.Provider.MaxLength));
 }
 
 /// A name that fills the slot may have been cut from a longer one, and then it could be another caller's too.

@@ -67,6 +67,7 @@ std::optional<std::int32_t> FindKethProcedure(std::string_view name) {
 const TKethPageBuffer& LoadKethPage(int page) {
     if (page >= KethPageCount) {
         LocalWrite("\a");
+        ComplainOfFault("KETH Fault: code page " + IntToStr(page) + " lies beyond the code of GAME.DEF.");
         Halt(FaultExitCode);
     }
     auto buffer = std::ranges::find(KethPageBuffers, page, &TKethPageBuffer::Page);

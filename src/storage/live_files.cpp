@@ -88,6 +88,10 @@ std::string live_file::Notebook(int user) { return IntToStr(user) + ".NTS"; }
 std::string live_file::PendingNews(int user) { return "PNEWS." + IntToStr(user); }
 std::string live_file::OldNews(int user) { return "ONEWS." + IntToStr(user); }
 
+void live_file::EraseFilesOf(int user) {
+    for (const std::string& name : {Notebook(user), PendingNews(user), OldNews(user)}) os::EraseFile(name);
+}
+
 bool LiveFilesAreOutdated() {
     const bool anyLiveFile = os::FileExists(live_file::Users) || os::FileExists(live_file::Objects) ||
                              os::FileExists(live_file::Fortresses);

@@ -26,6 +26,8 @@ std::string Notebook(int user);
 /// What has happened to a player since he last read his news, and what he read then.
 std::string PendingNews(int user);
 std::string OldNews(int user);
+/// Every file that the game keeps under a record's number for its character.
+void EraseFilesOf(int user);
 }  // namespace live_file
 
 /// There are live files, but not the version file that vouches for their layout.
@@ -47,6 +49,7 @@ public:
     void Sync() { records_.Sync(); }
     /// A lock on the record for the visit of its character: nothing while another visit has it.
     static std::optional<os::Lock> TryHoldRecord(int user);
+    static bool IsHeld(int user) { return !TryHoldRecord(user); }
 
 private:
     UserFile(os::Lock inUse, os::File file) : inUse_(std::move(inUse)), records_(std::move(file)) {}

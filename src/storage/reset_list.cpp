@@ -35,11 +35,7 @@ constexpr std::string_view SharedFiles[] = {
 
 void DeleteGameFiles() {
     for (const std::string_view name : SharedFiles) os::EraseFile(name);
-    for (int user = 1; user <= MaxUsers; ++user) {
-        os::EraseFile(live_file::Notebook(user));
-        os::EraseFile(live_file::PendingNews(user));
-        os::EraseFile(live_file::OldNews(user));
-    }
+    for (int user = 1; user <= MaxUsers; ++user) live_file::EraseFilesOf(user);
     // Last, so that a won game whose erasing is cut short is still won at the next start.
     os::EraseFile(live_file::GameRecord);
 }

@@ -53,9 +53,10 @@ TEST(Builtins, ScriptsWorkOnTheLiveRecords) {
                   DefinitionTable[2].Name.str() + IntToStr(DefinitionTable[2].Cost) + "TRUE2" +
                       ItemName(NewItem(2)));
         EXPECT_EQ(
-            rig.Run(R"(var u: User  u.Alias = "KIT"  SaveUser(1, u)  Print(NameTaken("KIT"))  SaveUser(9, u)
+            rig.Run(
+                R"(var u: User  u.Alias = "KIT"  u.Level = 1  SaveUser(1, u)  Print(NameTaken("KIT"))  SaveUser(9, u)
                              u.Alias = ""  LoadUser(9, u)  LoadUser(0, u)  Print(u.Alias, NameTaken("KIT"), NameTaken("Kit")))"),
-            "FALSEKITTRUEFALSE");
+            "FALSEKITTRUETRUE");
     });
 }
 
@@ -180,7 +181,7 @@ TEST(BundledScripts, MakeACharacterWithAnAliasOfHisOwn) {
               "_checkraise"}) {
             EXPECT_TRUE(FindKethProcedure(hook)) << hook;
         }
-        SaveUserRecord(2, {.RealName = "SOME ONE", .Alias = "DUSTY"});
+        SaveUserRecord(2, {.RealName = "SOME ONE", .Alias = "Dusty", .Level = 1});  // as WARDEN may store it
         rig.Line.Type("\rdusty\rnil  user\r  salt   &rat \rw");
         HookMakeNew();
         EXPECT_EQ(CurrentUser.Alias, "SALT RAT");
@@ -251,6 +252,6 @@ TEST(Builtins, EachTakesTheArgumentsThatTheWorldDeclares) {
                 << line;
             ++called;
         }
-        EXPECT_EQ(called, 116);
+        EXPECT_EQ(called, 117);
     });
 }

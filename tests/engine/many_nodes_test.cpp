@@ -25,6 +25,8 @@ std::string NameOf(int node) { return "CALLER N" + IntToStr(node); }
 
 class ManyNodes : public PlayTest {
 protected:
+    explicit ManyNodes(World world = World::Fixture) : PlayTest(world) {}
+
     /// Numbers the nodes from 1.
     void Dial(int count, const Session::Arguments& switches = {}, std::string (*nameOf)(int) = NameOf) {
         const int first = nodes.size() + 1;
@@ -269,6 +271,31 @@ TEST_F(ManyNodes, CallersWhoSitAtPromptsHoldUpNobodyAndKeepTheirInterest) {
     }
 }
 
+TEST_F(ManyNodes, TheMaintenanceLeavesAloneWhoIsOnLineAndWhatHisLogOnChanged) {
+    Visit([] {
+        CurrentUser.Alive = false;
+        CurrentUser.DaysAway = 60;
+        TUserRecord bob = AddPlayer(2, "BOB", {1, 1, 1});
+        bob.Alive = false;
+        bob.DaysAway = 60;
+        SaveUserRecord(2, bob);
+    });
+    const auto maintain = [&] { EXPECT_EQ(RunProgram("GAME", {"/M", "/NOAUTOMAINT"}).ExitCode, 0); };
+    Dial(1, {"/NOAUTOMAINT"}, [](int) { return std::string("ADA LOVELACE"); });
+    Take(1, {{"", "[318]"}});
+    maintain();
+    EXPECT_FALSE(StoredUser(1).IsFree()) << "removed while he chose his way back";
+    EXPECT_TRUE(StoredUser(2).IsFree());
+
+    Take(1, {{"RY ", "[2843]"}, {"N", "{map}"}});
+    Node(1).Signal(SIGKILL);
+    Node(1).Finish();
+    maintain();
+    EXPECT_FALSE(StoredUser(1).IsFree());
+    EXPECT_TRUE(StoredUser(1).Alive);
+    EXPECT_EQ(StoredUser(1).DaysAway, 1);
+}
+
 TEST_F(ManyNodes, ANodeWhoseGameHasEndedLeavesTheNextOneAlone) {
     Arrive(1);
     Take(1, {Windfall, DropFirstItem});
@@ -306,6 +333,23 @@ TEST_F(ManyNodes, LeavingWardenUndoesNothingThatANodeSavedMeanwhile) {
     EXPECT_EQ(world.Fortresses[2].Name, "KEEP");
     EXPECT_EQ(world.Objects.HighestSlot, 1);
     EXPECT_NE(world.GameRecord.MaintenanceStamp, 0u);
+}
+
+struct NewcomersOnManyNodes : ManyNodes {
+    NewcomersOnManyNodes() : ManyNodes(World::Bundled) {}
+};
+
+TEST_F(NewcomersOnManyNodes, AnAliasIsHisWhoAnsweredItFirstUntilHisNodeDies) {
+    Dial(2, {"/NOAUTOMAINT"});
+    Take(1, {{"", "call you?"}, {"Zed\r", "(M)an"}});
+    Take(2, {{"", "call you?"}, {"zed\r", "answers to that already"}});
+    Node(1).Signal(SIGKILL);
+    Node(1).Finish();
+    Take(2, {{"ZED\r", "(M)an"}, {"W", "You are"}});
+    Node(2).HangUp();
+    EXPECT_EQ(Node(2).Finish(), 0);
+    EXPECT_EQ(StoredUser(UserNumberOf(2)).Alias, "ZED");
+    EXPECT_EQ(StoredUser(UserNumberOf(1)).Alias, "") << "the claim of one who was never made";
 }
 
 }  // namespace

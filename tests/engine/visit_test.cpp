@@ -118,6 +118,41 @@ TEST_F(VisitTest, TheMaintenanceSwitchNeedsManualMode) {
     EXPECT_FALSE(IsMaintenanceDue(StoredWorld().GameRecord.MaintenanceStamp, visitor.Date));
 }
 
+TEST_F(VisitTest, EveryStopOfAMaintenanceRunIsToldOnStandardError) {
+    Play("NQY");
+    const struct {
+        std::vector<std::string> Switches;
+        std::function<void()> Prepare;
+        std::string Told;
+    } cases[] = {
+        {{"/M"}, [] {}, "The /M switch is refused in the AUTOMAINT mode"},
+        {{"/M", "/NOAUTOMAINT", "/CHECK"},
+         [] { PutFile("ZARINUSE.2", "2\r\nGRACE HOPPER\r\n"); },
+         "Grace Hopper is using Z.A.R. on node #2\n"},
+        {{"/M", "/NOAUTOMAINT"},
+         [] {
+             os::EraseFile("ZARINUSE.2");
+             os::EraseFile("ZVER500.DAT");
+         },
+         "Datafiles on disk are not up to date: ZVER500.DAT is missing."},
+    };
+    for (const auto& [switches, prepare, told] : cases) {
+        visitor.Switches = switches;
+        prepare();
+        Play(" ");
+        EXPECT_EQ(outcome.ExitCode, ExitFailure);
+        EXPECT_THAT(outcome.Errors, HasSubstr(told));
+    }
+}
+
+TEST_F(VisitTest, AMissingVersionFileIsToldOnALineOfItsOwnAndOnStandardError) {
+    Play("NQY");
+    os::EraseFile("ZVER500.DAT");
+    EXPECT_THAT(Play(" "), HasSubstr("Version 5.01.\r\nDatafiles on disk are not up to date!"));
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_THAT(outcome.Errors, HasSubstr("ZVER500.DAT is missing"));
+}
+
 TEST(MaintenanceDate, IsDueUnlessStampedTodayOrTomorrow) {
     const os::DateTime today{2026, 3, 5, 12, 30, 11};
     EXPECT_EQ(PackDateTime(today), 0x5C6563C5u);

@@ -1,9 +1,12 @@
 // What the bundled world's scripts make of towns, items and the laptop.
 #include <gmock/gmock.h>
 
+#include "common/strings.h"
 #include "gamedata/economy.h"
+#include "gamedata/inventory.h"
 #include "gamedata/items.h"
 #include "gamedata/level_maps.h"
+#include "gamedata/monsters.h"
 #include "gamedata/objects.h"
 #include "play/quests/conversation.h"
 #include "play/walk/encounters.h"
@@ -43,7 +46,7 @@ TEST_F(Scripts, ATownHasItsPricesAndKeepsWhoeverEndsHisVisitThere) {
                     MoveTo(CurrentUser, Brinegate);
                     ada.Type("G").Then([] { EXPECT_EQ(AdjustedPrice(1000), 1250); }).Type("TBYQQ");
                 }),
-                testing::AllOf(HasSubstr("Another 100 experience, and you reach level 2."),
+                testing::AllOf(HasSubstr("The gatekeeper looks you over: level 2 is 100 experience away."),
                                HasSubstr("You go up to your bunk")));
     EXPECT_EQ(StoredUser().MapLevel, InTown);
 
@@ -152,6 +155,49 @@ TEST_F(Scripts, TheWreckAndTheMirrorWellGiveOnlyOnce) {
     EXPECT_FALSE(StoredUser().Inventory[2].empty());
 }
 
+// What a job or a quest needs falls where its carrier dies, whatever he loses with him.
+TEST_F(Scripts, NoFightDestroysWhatAQuestNeeds) {
+    Visit([] {
+        for (const char* name : {"Dispatch", "Vault Rations", "Drone Core", "Raw Crystal", "Scorched Diary",
+                                 "Gate Token", "Vault Key", "Prism Key"}) {
+            const int device = FindObjectByName(name);
+            ASSERT_NE(device, 0) << name;
+            for (int monster = 1; monster <= MonsterCount(); ++monster) {
+                const TMonsterData carrier = ReadMonsterData(monster);
+                for (int slot = 1; slot <= PossessionSlots; ++slot) {
+                    const int custom = carrier.SlotDevice[slot] - FirstCustomDevice + 1;
+                    const int carried = carrier.CustomDevice.Has(custom)
+                                            ? int(carrier.CustomDevice[custom].Device)
+                                            : int(carrier.SlotDevice[slot]);
+                    if (carried == device) {
+                        EXPECT_EQ(int(carrier.SlotDisint[slot]), 0) << carrier.Name.view() << ": " << name;
+                    }
+                }
+            }
+        }
+    });
+}
+
+// A thief takes the dispatch. The quartermaster and the watch say where another is to be had, and why the
+// Watch Post's armoury stays shut until it comes.
+TEST_F(Scripts, ADispatchThatAThiefTookCanBeHadAgain) {
+    Walk([](Drifter& ada) {
+        const auto go = [&](Place place) -> Drifter& {
+            return ada.Then([place] { MoveTo(CurrentUser, place); }).Type("G");
+        };
+        const Place watchPost{2, 10, 16};
+        go(CinderWell).Type("MJY").Expect("hands you the dispatch");
+        ada.Then([] { CurrentUser.Inventory[FindDevice(CurrentUser, FindObjectByName("Dispatch"))] = {}; });
+        ada.Type("J").Expect("Brinegate's Customs House has a drawer full").Type("QQ");
+        go(watchPost).Expect("opens to the watch, and to whoever carries them a dispatch").Type("AQ");
+        go(Brinegate).Type("MJ").Expect("You take one").Type("QQ");
+        ada.Then([] { Give("Vault Key"); });
+        go({1, 58, 53}).Type("CZT").Expect("You hold out the dispatch");
+        go(watchPost).Type("A").Expect("What will it be?").Type("QQQY");
+    });
+    EXPECT_TRUE(StoredUser().MissionItemHandedIn);
+}
+
 // With a taxed caller's surcharge above it and its store's keys below.
 TEST_F(Scripts, EveryStoreListKeepsItsHeadingOnTheScreen) {
     int lists = 0;
@@ -174,17 +220,33 @@ TEST_F(Scripts, EveryStoreListKeepsItsHeadingOnTheScreen) {
     });
 }
 
-// What a person's own lines name, he answers; the line for unknown words is not the answer.
+// What a person's own lines name, he answers: not with the line for unknown words, and not with the answer
+// of a shorter keyword that the name holds.
 TEST_F(Scripts, PeopleAnswerTheNamesThatTheyThemselvesSay) {
     struct Asked {
         int Person;
-        std::string_view Words, Unknown;
+        std::string_view Words, Wrong;
     };
     constexpr Asked Questions[] = {
         {11, "pell\rtallow\rwell house\rbrinegate\r", "Can't help you there"},
+        {11, "compass\rgoal\rvote\rmachine\rparts\rstove\reast road\rsea\r", "Can't help you there"},
+        {11, "pump house\rcinder well\rmirror well\r", "The Well House, across the square"},
+        {11, "sear\r", "Brinegate stands on it"},
         {12, "pump house\rundervault\rdrone core\r", "blown away"},
+        {12, "signpost\rfork\rdoorman\rnorth road\rtinkers\r", "blown away"},
+        {12, "well house\rcounting house\r", "The Pump House, at 20,70"},
+        {13, "gadget store\rhermit\rwhite room\r", "not in the manual"},
+        {21, "warlords\rforest\r", "I only do locks"},
+        {21, "prism door\r", "58,53"},
         {22, "captain\rsailing\rfiltron\r", "Never heard of it"},
+        {22, "ship\rshallows\rwade\rbrine\rgadget store\r", "Never heard of it"},
+        {22, "brinegate\r", "It was sea once"},
+        {22, "the shipbreaker\r", "Not one left that floats"},
+        {24, "undervault\rvault door\rvault key\r", "No door, no window"},
+        {31, "the instrument room\r", "lives there"},
         {41, "fan hall\rlens works\rkeeper\r", "Not on my beat"},
+        {41, "dispatch\rarmoury\rwarlords\rcinder well\rcustoms house\r", "Not on my beat"},
+        {41, "shallows\r", "Fan Hall"},
         {51, "midden\rcounting house\rmirror well\r", "It's soup"},
     };
     std::string keys;
@@ -192,7 +254,22 @@ TEST_F(Scripts, PeopleAnswerTheNamesThatTheyThemselvesSay) {
     Visit(keys, [&] {
         for (const Asked& asked : Questions) {
             TalkToPerson(asked.Person);
-            EXPECT_THAT(Seen(), testing::Not(HasSubstr(asked.Unknown))) << asked.Person;
+            // The words that he answers to come in capitals.
+            EXPECT_THAT(UpperCase(Seen()), testing::Not(HasSubstr(UpperCase(asked.Wrong))))
+                << asked.Person << " " << asked.Words;
         }
     });
+}
+
+TEST_F(Scripts, TheGateTellsTheWayToTheNextLevelInEightyColumns) {
+    // The most that the curve lets a character lack; the builtin takes the level in 16 bits.
+    const std::string seen = Walk([](Drifter& ada) {
+        MoveTo(CurrentUser, Brinegate);
+        CurrentUser.Level = 32766;
+        CurrentUser.Experience = 0;
+        ada.Type("GQQY");
+    });
+    const std::string line = "The gatekeeper looks you over: level 32767 is 2,096,575,600 experience away.";
+    EXPECT_THAT(seen, HasSubstr(line));
+    EXPECT_LE(line.size(), 80u);
 }

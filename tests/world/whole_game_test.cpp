@@ -258,7 +258,7 @@ void StartOut(Drifter& ada) {
     Buy(ada, "W", 1, "Crust Axe");
     Buy(ada, "A", 2, "Duster");
     ada.Type("E1").TypeSlotOf("Crust Axe").Type("3").TypeSlotOf("Duster").Type("Q");
-    Ask(ada, 2, "tallow", "PUMP HOUSE at 20,70");
+    Ask(ada, 2, "tallow", "PUMP House at 20,70");
     Ask(ada, 3, "codes",
         "BRINEGATE is WHITE BLUE RED WHITE.\r\nThe FOREST is RED BLUE BLUE BLUE, and HIGHSPIRE is GREEN "
         "AMBER RED GREEN");

@@ -98,6 +98,8 @@ struct TUserRecord {
     Reserved<6> Spare4;
 
     bool IsFree() const { return EqualsIgnoringCase(RealName, FreeUserName); }
+    /// Only just claimed for a caller, or left before the scripts had made him.
+    bool IsUnborn() const { return !Alive && MaxHitPoints == 0 && Level == 0; }
     bool HasOption(int bit) const { return OptionFlags & bit; }
 };
 static_assert(sizeof(TUserRecord) == 795);

@@ -31,7 +31,8 @@ Fields PartFields(TMDataRecord& state) {
 
 bool IsKnownPlayer(const UserFile& users, std::string_view realName) {
     for (int user = 1; user <= MaxUsers; ++user) {
-        if (users.Load(user).RealName == realName) return true;
+        const TUserRecord record = users.Load(user);
+        if (!record.IsFree() && EqualsIgnoringCase(record.RealName, realName)) return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "gamedata/items.h"
 #include "gamedata/level_maps.h"
 #include "gamedata/live_state.h"
+#include "storage/game_lock.h"
 
 namespace {
 
@@ -46,12 +47,39 @@ void SaveUser(int n, ScriptAddress record) {
     if (IsUserNumber(n)) SaveUserRecord(n, ScriptRecord<TUserRecord>(record));
 }
 
+/// A character who is still being made holds his alias only while his node holds him: one whose node was
+/// killed meanwhile is made anew at his next call.
+bool HoldsAlias(int n, const TUserRecord& user, std::string_view alias) {
+    return EqualsIgnoringCase(user.Alias, alias) && (!user.IsUnborn() || UserFile::IsHeld(n));
+}
+
 bool NameTaken(std::string_view name) {
     for (int n = 1; n <= MaxUsers; ++n) {
         const TUserRecord user = LoadUserRecord(n);
-        if (n != CurrentUserNumber && (user.RealName == name || user.Alias == name)) return true;
+        if (n != CurrentUserNumber && (EqualsIgnoringCase(user.RealName, name) || HoldsAlias(n, user, name)))
+            return true;
     }
     return false;
+}
+
+/// The alias is the current player's on the disk at once, so that no other node gives it away while his
+/// character is still being made.
+bool ClaimAlias(std::string_view alias) {
+    const GameFilesLock lock;
+    if (NameTaken(alias)) return false;
+    for (int n = 1; n <= MaxUsers; ++n) {
+        TUserRecord stale = LoadUserRecord(n);
+        if (n == CurrentUserNumber || !stale.IsUnborn() || !EqualsIgnoringCase(stale.Alias, alias)) continue;
+        stale.Alias = "";  // the claim of one whose node died before his character was made
+        SaveUserRecord(n, stale);
+    }
+    CurrentUser.Alias = alias;
+    if (!IsUserNumber(CurrentUserNumber)) return true;
+    TUserRecord stored = LoadUserRecord(CurrentUserNumber);
+    stored.Alias = alias;
+    SaveUserRecord(CurrentUserNumber, stored);
+    SyncUserFile();
+    return true;
 }
 
 void CountStatisticA(int n, int amount) {
@@ -90,6 +118,7 @@ constexpr Builtin Table[] = {
     {142, Plain<LoadUser>},
     {143, Plain<SaveUser>},
     {144, Plain<NameTaken>},
+    {222, Plain<ClaimAlias>},
 
     {200, [](int n, TPylonType& copy) { copy = Entry(WorldData.PylonTypes, n); }},
     {201, [](int n, TLevelRecord& copy) { copy = Entry(WorldData.Levels, n); }},

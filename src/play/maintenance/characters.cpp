@@ -8,7 +8,6 @@
 #include "gamedata/places.h"
 #include "platform/os/files.h"
 #include "play/maintenance/steps.h"
-#include "play/society/mail.h"
 #include "play/walk/death.h"
 
 namespace {
@@ -142,6 +141,8 @@ private:
         if (user_.HasOption(option::NeverDeleted)) return Report(realName, " exempt from day deletions\r\n");
         user_.DeathsToday = 0;
         user_.AgeDays.AddClamped(1);
+        // One whom a node holds is on line, not away: whatever the disk says of him, his node knows better.
+        if (UserFile::IsHeld(number_)) return;
         user_.DaysAway.AddClamped(1);
         if (user_.Alive && user_.DaysAway > SetupRecord.DaysAwayDeathLimit) {
             Report(realName, text::DiedAway);
@@ -151,7 +152,7 @@ private:
         if (!user_.Alive && user_.DaysAway > SetupRecord.DaysAwayRemovalLimit) {
             Report(realName, text::Removed);
             user_.RealName = FreeUserName;
-            EndPrivateMailOf(number_, user_.Alias);
+            EndCharacter(number_, user_);
             LeaveTeam(number_, user_);  // or the next holder of the number would count as a member
         }
     }

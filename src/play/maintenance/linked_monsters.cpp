@@ -13,8 +13,6 @@ constexpr TextId CheckingLinkedMonsters{505};
 }
 
 constexpr int FirstLinkableMonster = 3;
-/// The numbers below it are left to the callers.
-constexpr int FirstLinkedUser = 100;
 constexpr Place OffTheMaps{InTown, 1, 0};
 
 void ReportDetail(const auto&... pieces) { PrintLine("      \376 Isreal", pieces...); }

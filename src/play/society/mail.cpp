@@ -20,8 +20,8 @@ constexpr int SecondColumn = 40, HeaderRows = 5, PageRows = 23;
 constexpr int Forward = 1, Backward = -1;
 
 bool CountsAsNew(const TMessageHeader& message) {
-    const std::string addressee = UpperCase(message.To);
-    return !message.IsPrivate() || CurrentUser.Alias == addressee || CurrentUser.RealName == addressee;
+    return !message.IsPrivate() || EqualsIgnoringCase(CurrentUser.Alias, message.To) ||
+           EqualsIgnoringCase(CurrentUser.RealName, message.To);
 }
 
 /// The first or last message when there is no visible one that way.

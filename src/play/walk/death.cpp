@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "door/input.h"
 #include "door/output.h"
 #include "gamedata/data_set.h"
 #include "gamedata/game_log.h"
 #include "gamedata/items.h"
 #include "gamedata/live_state.h"
 #include "gamedata/objects.h"
+#include "play/society/mail.h"
 #include "script/hooks.h"
+#include "storage/registry.h"
 
 namespace {
 
@@ -95,6 +98,12 @@ bool EmergencyWarpOrDie(DeathReason reason, std::string_view text) {
     }
     KillCharacter(CurrentUserNumber, CurrentUser, reason, text);
     return false;
+}
+
+void EndCharacter(int userNumber, const TUserRecord& user) {
+    EndPrivateMailOf(userNumber, user.Alias);
+    live_file::EraseFilesOf(userNumber);
+    DeleteRegistrySection(KeyMacroSection(userNumber));
 }
 
 void LeaveTeam(int userNumber, TUserRecord& user) {

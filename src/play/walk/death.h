@@ -31,6 +31,10 @@ bool SavedByEmergencyWarp(TUserRecord& user);
 /// For the current player at 0 hit points: a warp, which the log counts, or his death. True when he lives.
 bool EmergencyWarpOrDie(DeathReason reason, std::string_view text = {});
 
+/// As a record's character ends, the next who takes the number must find nothing of his: his private letters,
+/// his news, his notebook and his key macros go.
+void EndCharacter(int userNumber, const TUserRecord& user);
+
 void LeaveTeam(int userNumber, TUserRecord& user);
 /// Closes the gaps among the members; a team without any is free again.
 void CompactTeam(int team);

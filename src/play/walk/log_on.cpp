@@ -19,8 +19,8 @@
 #include "gamedata/prompts.h"
 #include "gamedata/run_state.h"
 #include "platform/os/lock.h"
-#include "play/society/mail.h"
 #include "play/town/clone_bank.h"
+#include "play/walk/death.h"
 #include "script/hooks.h"
 #include "storage/game_lock.h"
 
@@ -64,7 +64,7 @@ UserSlots FindUserSlot(std::string_view name) {
     UserSlots slots;
     for (int number = 1; number <= LastCallerRecord && slots.Own == 0; ++number) {
         const TUserRecord user = LoadUserRecord(number);
-        if (user.RealName == name) slots.Own = number;
+        if (EqualsIgnoringCase(user.RealName, name)) slots.Own = number;
         if (slots.Free == 0 && user.IsFree()) slots.Free = number;
     }
     return slots;
@@ -98,9 +98,6 @@ void TurnAwayTwin() {
     Halt();
 }
 
-/// Only just claimed, or the line dropped before the scripts had made him.
-bool IsUnborn(const TUserRecord& user) { return !user.Alive && user.MaxHitPoints == 0 && user.Level == 0; }
-
 void RetireClone(int user) {
     TCloneRecord clone = LoadClone(user);
     if (!clone.Alive) return;
@@ -112,12 +109,13 @@ void RetireClone(int user) {
 bool makingCharacter = false;
 
 void NewCharacter() {
-    // The letters of the character who held the record until now end with him.
-    EndPrivateMailOf(CurrentUserNumber, CurrentUser.Alias);
+    // The character who held the record until now ends here, on the disk too, before the scripts ask their
+    // questions, during which the line may drop or the node die.
+    EndCharacter(CurrentUserNumber, CurrentUser);
     const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
     CurrentUser = unborn;
-    // Before the scripts ask their questions, during which the line may drop.
+    SaveCurrentUser();
     RetireClone(CurrentUserNumber);
     // A stop before they are done keeps only his claim, so that he is made anew at the next call: no name
     // that he has not answered, such as the board's, stays his alias.
@@ -127,7 +125,7 @@ void NewCharacter() {
     });
     HookMakeNew();
     makingCharacter = false;
-    SaveCurrentUser();  // so that no other node gives his alias away
+    SaveCurrentUser();
     LogEntry(PlayerName(), text::LogCreated);
 }
 
@@ -232,10 +230,13 @@ void LogOn() {
     LoadCurrentUser(number);
     CurrentUser.DaysAway = 0;
     PlayTimeAtLogOn = CurrentUser.MinutesToday;
-    if (IsUnborn(CurrentUser)) {
+    if (CurrentUser.IsUnborn()) {
         NewCharacter();
     } else {
         WelcomeBack();
     }
+    // Before he plays, so that no maintenance takes him for one who stays away, or for the dead, should his
+    // node die.
+    SaveCurrentUser();
     ApplyDailyTimeLimit();
 }

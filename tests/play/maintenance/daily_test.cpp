@@ -1,12 +1,15 @@
 #include "play/maintenance/maintenance.h"
 
+#include "door/input.h"
 #include "gamedata/data_set.h"
 #include "gamedata/fortress_stock.h"
 #include "gamedata/game_log.h"
 #include "gamedata/live_state.h"
 #include "gamedata/monsters.h"
+#include "gamedata/npc_fortresses.h"
 #include "gamedata/objects.h"
 #include "play/maintenance/steps.h"
+#include "storage/registry.h"
 #include "storage/text_file.h"
 #include "tests/play_support/play_test.h"
 
@@ -42,6 +45,16 @@ TItem Goods(int kind, int uses, int cost = 0) {
     DefinitionTable[kind].MaxUse = 10;
     DefinitionTable[kind].Cost = cost;
     return {.Device = kind, .Application = kind, .Uses = uses};
+}
+
+/// Lets the monster stand for the character record from the next CheckLinkedMonsterUsers on. Within a visit.
+TMonsterData LinkMonster(int monster, int user) {
+    TMonsterData data = ReadMonsterData(monster);
+    data.IsReal = user;
+    data.MonsterFlags = MonsterIndex[monster - 1].MonsterFlags =
+        monster_flag::IsReal | monster_flag::Resurrect;
+    os::File::Open("GAME.DEF", os::File::Access::ReadWrite).Write(data.DataOffset, BytesOf(data));
+    return data;
 }
 
 using Maintenance = PlayTest;
@@ -94,6 +107,8 @@ TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
         ChangePlayer(3, [](TUserRecord& user) { user.OptionFlags = option::NeverDeleted; });
         TFortressRecord& fortress = AddFortress(1, 1, {1, 20, 20});
         fortress.Storage[1] = {.Device = 1, .Var1 = 30, .Application = application::FortressGenerator};
+        PutFile("2.NTS", "C-2,001,001: his note\r\n");
+        SetRegistryValue(KeyMacroSection(2), "MACRO_1", "his");
     });
     visitor.Switches = {};
     constexpr int BankByDay[] = {1070, 1145, 1225};
@@ -114,6 +129,32 @@ TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
     EXPECT_TRUE(StoredUser(3).Alive);
     EXPECT_EQ(StoredWorld().Fortresses[1].EnergyStock, 50 * 30);
     EXPECT_EQ(StoredWorld().Teams[1].MemberCount, 0);
+    // What was his by his number went with him.
+    for (const char* file : {"PNEWS.2", "2.NTS"}) EXPECT_FALSE(os::FileExists(file)) << file;
+    EXPECT_TRUE(os::FileExists("PNEWS.1"));
+    InitRegistryCache();
+    EXPECT_FALSE(GetRegistryValue(KeyMacroSection(2), "MACRO_1"));
+}
+
+TEST_F(Maintenance, NeitherKillsNorRemovesNorAgesOneWhomANodeHolds) {
+    Visit([] {
+        SetupRecord.DaysAwayDeathLimit = 0;
+        ChangePlayer(2, [](TUserRecord& user) {
+            user.Alive = false;
+            user.DaysAway = 60;
+        });
+        ChangePlayer(3, [](TUserRecord& user) { user.DaysAway = 5; });
+        ChangePlayer(4, [](TUserRecord& user) { user.DaysAway = 5; });
+        const std::optional<os::Lock> held[] = {UserFile::TryHoldRecord(2), UserFile::TryHoldRecord(3)};
+        RunMaintenance();
+        EXPECT_FALSE(LoadUserRecord(2).IsFree());
+        EXPECT_EQ(LoadUserRecord(2).DaysAway, 60);
+        EXPECT_TRUE(LoadUserRecord(3).Alive);
+        EXPECT_EQ(LoadUserRecord(3).DaysAway, 5);
+        EXPECT_EQ(LoadUserRecord(3).AgeDays, 1);
+        EXPECT_FALSE(LoadUserRecord(4).Alive);
+        EXPECT_EQ(LoadUserRecord(4).DaysAway, 6);
+    });
 }
 
 TEST_F(Maintenance, WornObjectsRotAndCullingSparesMinesAndStoredGoods) {
@@ -205,12 +246,8 @@ TEST_F(Maintenance, PostsABulletinOnceAndRetractsIt) {
 
 TEST_F(Maintenance, ALinkedMonsterGetsItsCharacterBack) {
     Visit([] {
-        constexpr int Monster = 4, User = 200;
-        TMonsterData data = ReadMonsterData(Monster);
-        data.IsReal = User;
-        data.MonsterFlags = MonsterIndex[Monster - 1].MonsterFlags =
-            monster_flag::IsReal | monster_flag::Resurrect;
-        os::File::Open("GAME.DEF", os::File::Access::ReadWrite).Write(data.DataOffset, BytesOf(data));
+        constexpr int User = 200;
+        const TMonsterData data = LinkMonster(4, User);
         CheckLinkedMonsterUsers();
         TUserRecord user = LoadUserRecord(User);
         EXPECT_EQ(user.Alias, data.Name);
@@ -223,6 +260,22 @@ TEST_F(Maintenance, ALinkedMonsterGetsItsCharacterBack) {
         EXPECT_TRUE(LoadUserRecord(User).Alive && PlayerPositionTable[User].Alive);
         EXPECT_EQ(LoadUserRecord(User).KilledByPlayer, 7);
     });
+}
+
+TEST_F(Maintenance, KeepsNoNewsForTheWorldsFortressesNorForALinkedMonster) {
+    Visit([] {
+        LinkMonster(4, 200);
+        CheckLinkedMonsterUsers();
+        for (const int owner : {1, NpcOwner}) {
+            TFortressRecord& fortress = AddFortress(owner == 1 ? 1 : 2, owner, {1, 20, owner == 1 ? 20 : 40});
+            fortress.Storage[1] = {.Device = 1, .Var1 = 30, .Application = application::FortressGenerator};
+        }
+        RunMaintenance();
+        RunMaintenance();
+    });
+    EXPECT_THAT(FileText("PNEWS.1"), AllOf(HasSubstr("[2810]"), HasSubstr("[2811]")));
+    EXPECT_FALSE(os::FileExists("PNEWS.255"));
+    EXPECT_FALSE(os::FileExists("PNEWS.200"));
 }
 
 TEST_F(Maintenance, KeepsTheLastHundredLinesOfTheLog) {

@@ -1,10 +1,12 @@
 // Logging on, dying, and the ways back.
+#include "door/input.h"
 #include "gamedata/data_set.h"
 #include "gamedata/items.h"
 #include "gamedata/monsters.h"
 #include "gamedata/npc_fortresses.h"
 #include "gamedata/objects.h"
 #include "play/walk/death.h"
+#include "storage/registry.h"
 #include "tests/play_support/play_test.h"
 
 using testing::EndsWith;
@@ -30,6 +32,12 @@ TEST_F(LifeCycleTest, ALongNameFindsItsCharacterAgainAndNilUserGetsNone) {
     EXPECT_THAT(Play(""), HasSubstr("[2][2453]"));
     EXPECT_THAT(Play(""), HasSubstr("[2][3][2453]"));
     EXPECT_EQ(StoredUser(1).RealName, Repeat('A', 30) + " BBBB");
+    EXPECT_TRUE(StoredUser(2).IsFree());
+    // As an editor or an older build may have stored him.
+    TUserRecord stored = StoredUser(1);
+    stored.RealName = Repeat('a', 30) + " bbbb";
+    UserFile::Open().Save(1, stored);
+    EXPECT_THAT(Play(""), HasSubstr("[2][3][2453]"));
     EXPECT_TRUE(StoredUser(2).IsFree());
 }
 
@@ -111,6 +119,36 @@ TEST_F(LifeCycleTest, TheCloneIsOfferedUntilTakenAndOnlyOnce) {
     Die();
     EXPECT_THAT(Play(" RY "), EndsWith("[2661]3[2662][2663]\r\n[25]\r\n"));
     EXPECT_FALSE(StoredUser().Alive);
+}
+
+TEST_F(LifeCycleTest, WhatTheLogOnChangesIsOnTheDiskBeforeHePlays) {
+    const auto onDisk = [] { return LoadUserRecord(CurrentUserNumber); };
+    Visit([] { CurrentUser.DaysAway = 9; });
+    Visit([&] { EXPECT_EQ(onDisk().DaysAway, 0); });
+    for (const char* way : {"RY ", "CY "}) {
+        visitor.LogOnKeys = "";
+        Die([] { CurrentUser.DaysAway = 60; });
+        visitor.LogOnKeys = way;
+        Visit([&] {
+            EXPECT_TRUE(onDisk().Alive) << way;
+            EXPECT_EQ(onDisk().DaysAway, 0) << way;
+        });
+    }
+}
+
+TEST_F(LifeCycleTest, ANewCharacterFindsNothingThatTheRecordsLastOneKept) {
+    Die([] {
+        for (const char* file : {"PNEWS.1", "ONEWS.1", "1.NTS"}) PutFile(file, "his\r\n");
+        PutFile("PNEWS.2", "another's\r\n");
+        SetRegistryValue(KeyMacroSection(1), "MACRO_1", "his");
+        SetRegistryValue(KeyMacroSection(2), "MACRO_1", "another's");
+    });
+    EXPECT_THAT(Play("CY "), HasSubstr("[319][322]"));
+    for (const char* file : {"PNEWS.1", "ONEWS.1", "1.NTS"}) EXPECT_FALSE(os::FileExists(file)) << file;
+    EXPECT_TRUE(os::FileExists("PNEWS.2"));
+    InitRegistryCache();
+    EXPECT_FALSE(GetRegistryValue(KeyMacroSection(1), "MACRO_1"));
+    EXPECT_TRUE(GetRegistryValue(KeyMacroSection(2), "MACRO_1"));
 }
 
 TEST_F(LifeCycleTest, EachReasonHasItsLogEntry) {
