@@ -106,23 +106,28 @@ void NameAndBuild() {
 }
 
 /// At once, and only while the fortress is as the player knew it: a raider may have taken it, or its owner
-/// changed the password, while he answered.
+/// changed the password, while he answered. Its goods come out first, all in one turn of the game lock:
+/// whatever stayed inside would turn up in the next fortress to get this number, even when the node dies
+/// between the two.
 bool ClaimAbandonment(int fortress, const TFortressRecord& known) {
-    TFortressRecord& record = FortressTable[fortress];
-    TextId refusal{};
-    LiveWorld.Claim(Image::Fortresses, [&] {
-        if (!record.Active || record.Owner != known.Owner) {
-            refusal = text::NotYours;
-        } else if (record.Password != known.Password) {
-            refusal = text::WrongPassword;
-        } else {
-            TurnOutSleepers(fortress);
-            record = {};
-        }
+    const GameFilesLock lock;
+    LiveWorld.Refresh({Image::Fortresses});
+    const TFortressRecord& record = FortressTable[fortress];
+    const TextId refusal = !record.Active || record.Owner != known.Owner ? text::NotYours
+                           : record.Password != known.Password           ? text::WrongPassword
+                                                                         : TextId{};
+    if (refusal.Number != 0) {
+        Print(refusal);
+        return false;
+    }
+    LiveWorld.Claim(Image::Objects, [&] {
+        for (const int slot : StoredObjects(fortress)) MoveTo(ObjectTable[slot], PlaceOf(known));
     });
-    if (refusal.Number == 0) return true;
-    Print(refusal);
-    return false;
+    LiveWorld.Claim(Image::Fortresses, [&] {
+        TurnOutSleepers(fortress);
+        FortressTable[fortress] = {};
+    });
+    return true;
 }
 
 }  // namespace
@@ -158,11 +163,6 @@ bool AbandonFortress(int& fortress) {
     Print(text::AskAbandon);
     if (!ConfirmKey(text::Abandon, text::DoNotAbandon) || !ClaimAbandonment(fortress, known)) return false;
 
-    // Whatever stayed inside would turn up in the next fortress to get this number. Stored at once, as the
-    // record was.
-    LiveWorld.Claim(Image::Objects, [&] {
-        for (const int slot : StoredObjects(fortress)) MoveTo(ObjectTable[slot], PlaceOf(known));
-    });
     MoveTo(CurrentUser, PlaceOf(known));
     LogEntry(text::LogAbandoned, ProperCase(known.Name), text::LogAbandonedEnd);
     fortress = FortressGone;
