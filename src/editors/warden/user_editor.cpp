@@ -55,7 +55,7 @@ private:
         const bool edited = BytesOf(user_) != BytesOf(shown);
         user_ = shown;
         if (!edited || UserFile::TryHoldRecord(number)) return true;
-        ui::ShowError(ProperCase(shown.Alias) + " is on line. Store the change once he has left the game.");
+        ui::ShowError(ProperCase(shown.Alias) + " is on line. Store the change once that visit has ended.");
         return false;
     }
 
