@@ -354,9 +354,9 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
 bool ReplacementBrokeOff() { return replacementBrokeOff; }
 
 void FinishInterruptedReplacement() {
-    const std::optional<std::string> journal = ReadFileIfPresent(JournalName);
-    if (!journal) return;
-    const std::optional<std::vector<Step>> steps = Decode(*journal);
+    // Asked at every turn of the game lock, so by its own spelling alone: no search of the directory.
+    if (!Exists(JournalName)) return;
+    const std::optional<std::vector<Step>> steps = Decode(ReadFile(JournalName));
     if (!steps) FailOnFile(JournalName, EBADMSG);
     Carry(*steps);
     EraseJournal();
