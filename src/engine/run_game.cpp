@@ -11,6 +11,7 @@
 #include "engine/node_lock.h"
 #include "engine/script_builtins.h"
 #include "engine/switches.h"
+#include "gamedata/fortress_stock.h"
 #include "gamedata/game_log.h"
 #include "gamedata/live_state.h"
 #include "gamedata/players.h"
@@ -45,9 +46,11 @@ void SaveAllOnExit() {
     if (LiveWorld.GameHasEnded()) return;
     const bool loggedOn = CurrentUserNumber != 0;
     if (loggedOn) {
+        TakeInChangesToCurrentUser();
         CurrentUser.MinutesToday.SetClamped(PlayTimeAtLogOn + MinutesOnline());
-        // His entry must hold over an attacker's, as his record does, even when he has not moved.
-        LiveWorld.Refresh({Image::Positions});
+        // His entry follows his record as it now stands, even when he has not moved.
+        LiveWorld.Refresh({Image::Positions, Image::Fortresses});
+        PutOutOfChangedFortress();
         UpdatePositionEntry(CurrentUserNumber, CurrentUser);
     }
     FlushLogCounters();

@@ -97,9 +97,26 @@ bool CanBuildFortress(Place place) {
            (TerrainDefAt(place).TerrainFlags & terrain_flag::FortressSite) && FindFortressAt(place) == 0;
 }
 
+void NoteFortressEntered() {
+    const int fortress = CurrentUser.MapLevel == InFortress ? CurrentUser.X.get() : 0;
+    FortressEntered = {fortress, FortressTable.Has(fortress) ? FortressTable[fortress] : TFortressRecord{}};
+}
+
+void PutOutOfChangedFortress() {
+    if (CurrentUser.MapLevel != InFortress) return;
+    if (FortressEntered.Number != CurrentUser.X) return NoteFortressEntered();
+    if (!FortressEntered.Record.Active) return;
+    const TFortressRecord &then = FortressEntered.Record, &now = FortressTable[FortressEntered.Number];
+    const bool guest = now.Owner != CurrentUserNumber;
+    if (now.Active && now.Owner == then.Owner && !(guest && now.Password != then.Password)) return;
+    MoveTo(CurrentUser, PlaceOf(then));
+    FortressEntered = {};
+}
+
 bool EnterFortress(int fortress) {
     if (!FortressTable.Has(fortress) || !AskYesNo(text::AskEnter)) return false;
     MoveTo(CurrentUser, InsideFortress(fortress));
+    NoteFortressEntered();
     PrintLine(text::Entered);
     return true;
 }

@@ -61,6 +61,18 @@ int FindFortressAt(Place place);
 int VisibleFortressAt(Place place, Place viewer);
 bool CanBuildFortress(Place place);
 
+/// The fortress that the player is inside, as it stood when he came in or woke there.
+struct EnteredFortress {
+    int Number = 0;
+    TFortressRecord Record;
+};
+inline EnteredFortress FortressEntered;
+/// Remembers the fortress that the player is inside, if any.
+void NoteFortressEntered();
+/// A player inside a fortress that has been abandoned, taken or built anew since he came in, or whose
+/// password has changed for a guest, is put onto its square. Ask once the fortresses have been read again.
+void PutOutOfChangedFortress();
+
 /// Each asks the player, and on yes moves him into the fortress or onto its square.
 bool EnterFortress(int fortress);
 bool GoToFortress(int fortress);

@@ -53,9 +53,30 @@ TUserRecord LoadUserRecord(int user) {
 
 namespace {
 
+/// What a save is to write to his record, and KnownUser once it has. A save that fails leaves the record as
+/// it was, so what it would have written must not count as known.
+struct PendingWrite {
+    TUserRecord Written, Known;
+};
+std::optional<PendingWrite> KnownOnceStored;
+
+/// For a save whose caller did not say that it has returned: the record on the disk tells.
+void SettlePendingWrite() {
+    if (KnownOnceStored && BytesOf(LoadUserRecord(CurrentUserNumber)) == BytesOf(KnownOnceStored->Written))
+        KnownUser = KnownOnceStored->Known;
+    KnownOnceStored.reset();
+}
+
 /// What the write of his record changes is known to this node, and not his own change to merge later.
 void NoteWriteOf(int user, const TUserRecord& record) {
     if (user == CurrentUserNumber) KnownUser = Merged(LoadUserRecord(user), record, KnownUser);
+}
+
+void NoteWriteToStore(int user, const TUserRecord& record) {
+    if (user != CurrentUserNumber) return;
+    const TUserRecord known = KnownOnceStored ? KnownOnceStored->Known : KnownUser;
+    KnownOnceStored = {record, Merged(LoadUserRecord(user), record, known)};
+    KnownOnceStored->Written.UserNumber = user;
 }
 
 }  // namespace
@@ -95,7 +116,7 @@ std::vector<os::Patch> HeldRecordWrites() {
 
 os::Patch UserRecordWrite(int user, const TUserRecord& record) {
     if (!IsRecordNumber(user)) os::Abort("a record is written outside USERS.DAT");
-    NoteWriteOf(user, record);
+    NoteWriteToStore(user, record);
     return Opened(UsersFile).PatchOf(user, record);
 }
 
@@ -113,8 +134,13 @@ os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change) {
 std::vector<os::Patch> CurrentUserWrites() {
     std::vector<os::Patch> writes{UserRecordWrite(
         CurrentUserNumber, Merged(KnownUser, CurrentUser, LoadUserRecord(CurrentUserNumber)))};
-    KnownUser = CurrentUser;
+    KnownOnceStored->Known = CurrentUser;
     return writes;
+}
+
+void RecordWritesStored() {
+    if (KnownOnceStored) KnownUser = KnownOnceStored->Known;
+    KnownOnceStored.reset();
 }
 
 void SaveWithCurrentUser(const std::function<void()>& change) {
@@ -122,6 +148,7 @@ void SaveWithCurrentUser(const std::function<void()>& change) {
     LiveWorld.RefreshAll();
     if (change) change();
     LiveWorld.SaveAll(CurrentUserWrites);
+    RecordWritesStored();
 }
 
 void SaveUserChanges(int user, const TUserRecord& loaded, const TUserRecord& changed) {
@@ -138,6 +165,18 @@ void SaveCurrentUser() {
     SaveUserChanges(CurrentUserNumber, KnownUser, CurrentUser);
     KnownUser = CurrentUser;
     SyncUserFile();
+}
+
+void TakeInChangesToCurrentUser() {
+    SettlePendingWrite();
+    // Asked at every step, and nearly always unchanged: the lock is taken only for a record that has changed,
+    // which is then read whole.
+    if (BytesOf(LoadUserRecord(CurrentUserNumber)) == BytesOf(KnownUser)) return;
+    const GameFilesLock lock;
+    const TUserRecord stored = LoadUserRecord(CurrentUserNumber);
+    if (BytesOf(stored) == BytesOf(KnownUser)) return;
+    CurrentUser = Merged(KnownUser, CurrentUser, stored);
+    KnownUser = stored;
 }
 
 void SyncUserFile() { Opened(UsersFile).Sync(); }

@@ -58,6 +58,9 @@ void SaveClone(int user, const TCloneRecord& clone);
 void LoadCurrentUser(int user);
 /// Keeps what a maintenance or another node has booked to him since. Returns once it is on the disk.
 void SaveCurrentUser();
+/// Takes in what others have written to his record since, such as a fight against him, and keeps his own
+/// changes.
+void TakeInChangesToCurrentUser();
 /// Puts on the disk what SaveUserRecord has written.
 void SyncUserFile();
 
@@ -70,6 +73,9 @@ os::Patch CloneWrite(int user, const TCloneRecord& clone);
 os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change);
 /// His record as SaveCurrentUser would write it.
 std::vector<os::Patch> CurrentUserWrites();
+/// Call it once the save that carried his record's writes has returned: what they wrote is then known to be
+/// on the disk, and not his own change to merge again.
+void RecordWritesStored();
 /// While it lives, SaveUserRecord and SaveClone keep what they write in it, and LoadUserRecord and LoadClone
 /// read that back; its Writes are for the save that stores them with the images. One at a time.
 class RecordWriteBatch {

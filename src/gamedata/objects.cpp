@@ -40,6 +40,13 @@ std::vector<int> ObjectsAt(Place place) {
     return SlotsWhere([&](int slot) { return IsObjectAt(slot, place); });
 }
 
+int FindSameObjectAt(Place place, const TItem& item) {
+    for (const int slot : ObjectsAt(place)) {
+        if (BytesOf(ObjectTable[slot]) == BytesOf(item)) return slot;
+    }
+    return 0;
+}
+
 int CountStoredObjects(int fortress) { return ObjectsAt(InsideFortress(fortress)).size(); }
 
 bool IsStoredIn(std::int64_t slot, int fortress) {

@@ -17,6 +17,9 @@ bool IsObjectAt(std::int64_t slot, Place place);
 bool AnyObjectAt(Place place);
 /// The slots, lowest first.
 std::vector<int> ObjectsAt(Place place);
+/// The slot of an object there that is the same to the byte, as one that was chosen before the table was read
+/// again; 0 when there is none.
+int FindSameObjectAt(Place place, const TItem& item);
 int CountStoredObjects(int fortress);
 /// Unlike the count, these two accept any row.
 bool IsStoredIn(std::int64_t slot, int fortress);

@@ -1,6 +1,7 @@
 #include "storage/world_state.h"
 
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "common/numbers.h"
@@ -149,6 +150,77 @@ std::vector<TItem> ListOf(const ObjectStore& objects) {
     return list;
 }
 
+namespace character {
+using U = TUserRecord;
+constexpr std::tuple Amounts{&U::Money,
+                             &U::BankAccount,
+                             &U::GameAccount,
+                             &U::Loan,
+                             &U::AccumulatedRent,
+                             &U::Experience,
+                             &U::CombatCount,
+                             &U::TimesFled,
+                             &U::TimesSurrendered,
+                             &U::Kills,
+                             &U::Hits,
+                             &U::Misses,
+                             &U::ObjectsDestroyed,
+                             &U::AgeDays,
+                             &U::MinutesToday,
+                             &U::DeathsToday,
+                             &U::FortressAttacksToday};
+constexpr std::tuple Settings{&U::RealName,
+                              &U::Alias,
+                              &U::HitPoints,
+                              &U::MaxHitPoints,
+                              &U::Spare1,
+                              &U::Strength,
+                              &U::Dexterity,
+                              &U::Agility,
+                              &U::Level,
+                              &U::Alive,
+                              &U::X,
+                              &U::Y,
+                              &U::MapLevel,
+                              &U::Hunger,
+                              &U::ExpertMode,
+                              &U::LastMessageRead,
+                              &U::MapView,
+                              &U::ColouredMap,
+                              &U::ForcedAnsi,
+                              &U::UserNumber,
+                              &U::ChargeUseOff,
+                              &U::ProfileFigures,
+                              &U::DeliveryMissionTaken,
+                              &U::MissionItemHandedIn,
+                              &U::BonusGranted,
+                              &U::DebtCollectorVisits,
+                              &U::Spare2,
+                              &U::FighterTemplate,
+                              &U::Sex,
+                              &U::OptionFlags,
+                              &U::QuestFlags,
+                              &U::DaysAway,
+                              &U::Team,
+                              &U::CombatMode,
+                              &U::AnchorX,
+                              &U::AnchorY,
+                              &U::AnchorLevel,
+                              &U::Spare3,
+                              &U::LastPlayerKilled,
+                              &U::LastMonsterKilled,
+                              &U::KilledByPlayer,
+                              &U::KilledByMonster,
+                              &U::Spare4};
+
+constexpr std::size_t SizeOfFields(const auto& fields) {
+    return std::apply([](auto... field) { return (sizeof(std::declval<U>().*field) + ...); }, fields);
+}
+// A field that neither list names would never be merged.
+static_assert(SizeOfFields(Amounts) + SizeOfFields(Settings) + sizeof(U::Inventory) + sizeof(U::Equipment) ==
+              sizeof(U));
+}  // namespace character
+
 }  // namespace
 
 TPlayerPositionTable Merged(const TPlayerPositionTable& base, const TPlayerPositionTable& mine,
@@ -205,14 +277,11 @@ TTeamTable Merged(const TTeamTable& base, const TTeamTable& mine, TTeamTable the
 }
 
 TUserRecord Merged(const TUserRecord& base, const TUserRecord& mine, TUserRecord theirs) {
-    using U = TUserRecord;
-    const Versions<U> user{base, mine, theirs};
-    U merged = mine;
-    const auto addUp = [&](auto... fields) {
-        user.AddUp(fields...);
-        ((merged.*fields = theirs.*fields), ...);
-    };
-    addUp(&U::BankAccount, &U::GameAccount, &U::Loan, &U::AccumulatedRent, &U::ObjectsDestroyed, &U::AgeDays,
-          &U::MinutesToday, &U::DeathsToday, &U::FortressAttacksToday);
-    return merged;
+    const Versions<TUserRecord> user{base, mine, theirs};
+    std::apply([&](auto... fields) { user.AddUp(fields...); }, character::Amounts);
+    std::apply([&](auto... fields) { user.TakeMine(fields...); }, character::Settings);
+    for (int slot = 1; slot <= InventorySize; ++slot) user[&TUserRecord::Inventory][slot].TakeMine();
+    for (int slot = 1; slot <= decltype(TUserRecord::Equipment)::Count; ++slot)
+        user[&TUserRecord::Equipment][slot].TakeMine();
+    return theirs;
 }

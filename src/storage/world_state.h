@@ -23,5 +23,7 @@ TFortressTable Merged(const TFortressTable& base, const TFortressTable& mine, TF
 TMDataRecord Merged(const TMDataRecord& base, const TMDataRecord& mine, TMDataRecord theirs);
 TTeamTable Merged(const TTeamTable& base, const TTeamTable& mine, TTeamTable theirs);
 
-/// A character is `mine` whole, but for the accounts and daily counts, in which both sides' changes add up.
+/// A character takes mine of each field that I changed (of the pack and the equipment, each slot) and keeps
+/// theirs of the others, so that two processes' changes to one character both stand. In his purse, his
+/// accounts, his experience and his counts both sides' changes add up.
 TUserRecord Merged(const TUserRecord& base, const TUserRecord& mine, TUserRecord theirs);

@@ -105,6 +105,23 @@ TEST_F(Warden, StoresOnlyTheEditedFieldsOverWhatTheGameWroteMeanwhile) {
     EXPECT_EQ(UserFile::Open().Load(2).RealName, "Nil User");
 }
 
+TEST_F(Warden, StoresNoEditOfAPlayerWhileANodePlaysHimAndSaysSo) {
+    std::optional<os::Lock> onLine = UserFile::TryHoldRecord(1);
+    ASSERT_TRUE(onLine);
+    const std::string before(BytesOf(User()));
+    Editor warden("WARDEN");
+    warden.Type(Alt('e') + "u", "SANDY");
+    warden.Send(Alt('n') + Alt('p'));  // passing by is no edit
+    warden.Send(Tabs(2) + " dusty " + Alt('n'));
+    warden.Expect("Sandy is on line");
+    EXPECT_EQ(BytesOf(User()), before);
+
+    onLine.reset();
+    warden.Send(Enter + Alt('n') + Alt('d'));
+    warden.Quit();
+    EXPECT_EQ(User().Alias, "DUSTY");
+}
+
 TEST_F(Warden, RefusesAFieldThatDoesNotReadAndStoresNothing) {
     const struct {
         std::string Typed, Complaint;
@@ -186,6 +203,27 @@ TEST_F(Warden, ChangesTheGoodsOfAFortressLineByLine) {
     EXPECT_EQ(count(1, device::Knife, 77), 28);
     EXPECT_EQ(count(1, device::SmallMedkit, 0), 1);
     EXPECT_EQ(count(2, device::Knife, 0), 1);
+}
+
+TEST_F(Warden, AFortressMadeInactiveIsAbandonedWithItsGoodsAndSleepersPutOnItsSquare) {
+    constexpr Place square{1, 4, 6};
+    MoveTo(world.Fortresses[1], square);
+    world.Objects.Create(Good(device::Knife));
+    world.SaveAll();
+    MoveTo(sandy, {InFortress, 1, 0});
+    UserFile::Open().Save(1, sandy);
+
+    Editor warden("WARDEN");
+    warden.Type(Alt('e') + "f", "1:Keep");
+    warden.Click("No");
+    warden.Send(Alt('d'));
+    warden.Quit();
+
+    ReloadWorld();
+    EXPECT_FALSE(world.Fortresses[1].Active);
+    EXPECT_EQ(BytesOf(world.Fortresses[1]), std::string(sizeof(TFortressRecord), '\0'));
+    EXPECT_EQ(PlaceOf(world.Objects.Table[1]), square);
+    EXPECT_EQ(PlaceOf(User()), square);
 }
 
 TEST_F(Warden, ReportsAGoodForWhichThereIsNoRoom) {

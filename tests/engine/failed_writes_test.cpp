@@ -126,16 +126,15 @@ TEST_P(FailedWrites, WhatACallerDropsOrTakesStaysInOnePlace) {
         ASSERT_EQ(before.first + before.second, 1);
         const int failures = AtEveryStep(
             [&](int step) {
-                Visit("ALL\r", [=] {
-                    drops ? DropObject() : TakeObject();
-                    FailAt(step);
-                });
+                // A take is stored at once, a drop at the end of the visit.
+                Play("N", [=] { Line().Then([=] { FailAt(step); }).Type(drops ? "D1\rQY" : "TALL\rQY"); });
             },
             [&] {
                 const auto [inPack, onTheGround] = inPackAndOnTheGround();
                 EXPECT_EQ(inPack + onTheGround, 1);
-                EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), GetParam() == Fault::ProcessDies ? 0 : 1)
-                    << outcome.Errors;
+                // On a full disk the save at the end of the visit fails again, and says so too.
+                const auto lines = std::ranges::count(outcome.Errors, '\n');
+                EXPECT_TRUE(GetParam() == Fault::ProcessDies ? lines == 0 : lines >= 1) << outcome.Errors;
             });
         EXPECT_GE(failures, 5) << "his record and two images";
         EXPECT_NE(inPackAndOnTheGround(), before);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 
+#include "gamedata/items.h"
+#include "gamedata/objects.h"
 #include "gamedata/run_state.h"
 #include "storage/registry.h"
 #include "tests/editors/editor_session.h"
@@ -168,6 +170,27 @@ TEST_F(ManyNodes, TeamsFoundedTogetherAllStandAndOneTakesNoMoreThanFive) {
     EXPECT_EQ(members.size(), 7u);
     for (int user = 1; user <= Founders + Joiners; ++user)
         EXPECT_EQ(StoredUser(user).Team != 0, members.contains(user));
+}
+
+TEST_F(ManyNodes, OfCallersWhoTakeOneObjectTogetherOneGetsItAndTheOthersAreToldItIsGone) {
+    constexpr int Callers = 4;
+    Visit([] { CreateObjectAt(NewItem(application::Medical), PlayerPlace()); });
+    Arrive(Callers);
+    Together({"T1\r", "{map}"});
+    const auto gotIt = [&](int node) { return !Contains(Node(node).Received(), "[134]"); };
+    LeaveTogether();
+
+    const auto medkits = [](const auto& items) {
+        return std::ranges::count_if(items, [](const TItem& item) { return item.Is(application::Medical); });
+    };
+    int inPacks = 0, winners = 0;
+    for (int node = 1; node <= Callers; ++node) {
+        inPacks += medkits(StoredUser(UserNumberOf(node)).Inventory);
+        winners += gotIt(node);
+    }
+    EXPECT_EQ(inPacks + medkits(StoredWorld().Objects.Table), 1);
+    EXPECT_EQ(inPacks, 1);
+    EXPECT_EQ(winners, 1);
 }
 
 TEST_F(ManyNodes, WithTheNodeLockExactlyOneOfThoseWhoStartTogetherPlays) {

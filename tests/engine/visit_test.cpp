@@ -33,7 +33,7 @@ TEST_F(VisitTest, ResumesOnTheSameSquareAfterQuittingAndAfterADroppedLine) {
     EXPECT_EQ(StoredUser().MinutesToday, 3);
 }
 
-TEST_F(VisitTest, ACallerWhoIsKilledFromAnotherNodeLeavesAsHeIsWithWhatWasBookedToHim) {
+TEST_F(VisitTest, ACallerWhoIsKilledFromAnotherNodeLeavesDeadWithWhatWasBookedToHim) {
     Visit([] { CurrentUser.BankAccount = 100; });
     Visit([] {
         CurrentUser.BankAccount -= 30;
@@ -45,8 +45,28 @@ TEST_F(VisitTest, ACallerWhoIsKilledFromAnotherNodeLeavesAsHeIsWithWhatWasBooked
         other.Positions[1].Alive = false;
         other.SaveAll();
     });
-    EXPECT_TRUE(StoredUser().Alive && StoredWorld().Positions[1].Alive);
+    EXPECT_FALSE(StoredUser().Alive || StoredWorld().Positions[1].Alive);
     EXPECT_EQ(StoredUser().BankAccount, 75);
+}
+
+TEST_F(VisitTest, ACallerWhoIsKilledFromAnotherNodeLearnsItAtHisNextStepAndLosesWhatWasTaken) {
+    Visit([] { CurrentUser.Inventory[2] = NewItem(application::Key); });
+    const std::string seen = Play("NE", [] {
+        Line().Then([] {
+            UserFile::Open().Amend(1, [](TUserRecord& user) {
+                user.Alive = false;
+                user.Inventory[2] = {};
+                user.KilledByPlayer = 2;
+            });
+        });
+        Line().Type("E ");
+    });
+    EXPECT_THAT(seen, HasSubstr("[323]"));
+    const TUserRecord ada = StoredUser();
+    EXPECT_FALSE(ada.Alive || StoredWorld().Positions[1].Alive);
+    EXPECT_TRUE(ada.Inventory[2].empty());
+    EXPECT_EQ(ada.KilledByPlayer, 2);
+    EXPECT_EQ(ada.X, 7) << "his own steps stand";
 }
 
 TEST_F(VisitTest, BeginsAtTheStartWhenTheSavedPlaceIsNoMore) {

@@ -30,7 +30,7 @@ ui::Point TRecordDialog::AddBrowseButtons(ui::Point at, int width) {
 }
 
 bool TRecordDialog::LeaveRecord() {
-    if (!form_.Valid()) return false;
+    if (!form_.Valid() || !MayStoreRecord(CurrentRecord())) return false;
     StoreRecord(CurrentRecord());
     return true;
 }

@@ -23,6 +23,8 @@ protected:
     virtual void LoadRecord(int number) = 0;
     /// Called only with a valid form.
     virtual void StoreRecord(int number) = 0;
+    /// False keeps the sysop on the record, and tells him why.
+    virtual bool MayStoreRecord(int) { return true; }
 
     /// The bounds include the scroll bar.
     void AddRecordList(ui::Rect bounds, int count);

@@ -48,10 +48,32 @@ private:
     }
 
     void StoreRecord(int number) override {
+        const bool wasActive = data_.World.Fortresses[number].Active;
         form_.Store();
         data_.World.Fortresses[number] = fortress_;
         for (int line = 1; line <= GoodsShown; ++line)
             StoreGood(number, storedObjectSlots_[line], goods_[line]);
+        if (wasActive && !fortress_.Active) Abandon(number);
+    }
+
+    /// As the game abandons a fortress: whatever stayed inside would turn up in the next one to get its
+    /// number.
+    void Abandon(int number) {
+        const Place square = PlaceOf(fortress_);
+        const auto isInside = [&](const auto& thing) {
+            return thing.MapLevel == InFortress && thing.X == number;
+        };
+        for (TItem& object : data_.World.Objects.Table) {
+            if (!object.empty() && isInside(object)) MoveTo(object, square);
+        }
+        const auto sleepsInside = [&](const TUserRecord& user) { return user.Alive && isInside(user); };
+        for (int user = 1; user <= MaxUsers; ++user) {
+            if (!sleepsInside(data_.Users.Load(user))) continue;
+            data_.Users.Amend(user, [&](TUserRecord& sleeper) {
+                if (sleepsInside(sleeper)) MoveTo(sleeper, square);
+            });
+        }
+        data_.World.Fortresses[number] = {};
     }
 
     void StoreGood(int fortress, int slot, TItem item) {

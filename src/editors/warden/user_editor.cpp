@@ -3,6 +3,7 @@
 #include "editors/warden/help_topics.h"
 #include "editors/warden/item_line.h"
 #include "editors/warden/paged_dialog.h"
+#include "platform/textui/message_box.h"
 
 namespace {
 
@@ -45,6 +46,17 @@ private:
             form_.Store();
             record = user_;
         });
+    }
+
+    /// While a node plays him, his node has the last word on what it changes.
+    bool MayStoreRecord(int number) override {
+        const TUserRecord shown = user_;
+        form_.Store();
+        const bool edited = BytesOf(user_) != BytesOf(shown);
+        user_ = shown;
+        if (!edited || UserFile::TryHoldRecord(number)) return true;
+        ui::ShowError(ProperCase(shown.Alias) + " is on line. Store the change once that visit has ended.");
+        return false;
     }
 
     Fields Personal() {

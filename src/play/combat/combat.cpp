@@ -19,6 +19,7 @@
 #include "play/combat/ranged_attacks.h"
 #include "play/combat/status.h"
 #include "play/walk/death.h"
+#include "storage/game_lock.h"
 
 FightKind CombatKind = FightKind::Monster;
 int CombatOpponentUser = 0;
@@ -77,6 +78,21 @@ void LoadStoredCharacter(const TUserRecord& stored) {
     }
 }
 
+/// What the fight did to him goes over his record as it stands, which his own node may have saved meanwhile,
+/// and it is stored at once with the attacker's record and the world, so that what passed between them is in
+/// one place whatever becomes of either node. A node that plays him takes it in at his next step.
+void StoreFightAgainst(int userNumber, const TUserRecord& before, const TUserRecord& after) {
+    const GameFilesLock lock;
+    LiveWorld.RefreshAll();
+    UpdatePositionEntry(userNumber, after);
+    LiveWorld.SaveAll([&] {
+        std::vector<os::Patch> writes = CurrentUserWrites();
+        writes.push_back(UserRecordWrite(userNumber, Merged(before, after, LoadUserRecord(userNumber))));
+        return writes;
+    });
+    RecordWritesStored();
+}
+
 }  // namespace
 
 FortressKeepsSpoils::FortressKeepsSpoils(int fortress)
@@ -118,8 +134,7 @@ bool FightPlayerClone(int userNumber) {
         CurrentUser.KilledByPlayer = userNumber;
         other.LastPlayerKilled = CurrentUserNumber;
     }
-    SaveUserChanges(userNumber, stored, other);
-    UpdatePositionEntry(userNumber, other);
+    StoreFightAgainst(userNumber, stored, other);
     return foughtOut;
 }
 

@@ -100,8 +100,34 @@ void NameAndBuild() {
         [&] {
             return outcome == text::Built ? std::vector{StoredUserChange(pay)} : std::vector<os::Patch>{};
         });
+    RecordWritesStored();
     Print(outcome);
     if (outcome == text::Built) LogEntry(text::LogBuilt);
+}
+
+/// At once, and only while the fortress is as the player knew it: a raider may have taken it, or its owner
+/// changed the password, while he answered. Its goods come out first, all in one turn of the game lock:
+/// whatever stayed inside would turn up in the next fortress to get this number, even when the node dies
+/// between the two.
+bool ClaimAbandonment(int fortress, const TFortressRecord& known) {
+    const GameFilesLock lock;
+    LiveWorld.Refresh({Image::Fortresses});
+    const TFortressRecord& record = FortressTable[fortress];
+    const TextId refusal = !record.Active || record.Owner != known.Owner ? text::NotYours
+                           : record.Password != known.Password           ? text::WrongPassword
+                                                                         : TextId{};
+    if (refusal.Number != 0) {
+        Print(refusal);
+        return false;
+    }
+    LiveWorld.Claim(Image::Objects, [&] {
+        for (const int slot : StoredObjects(fortress)) MoveTo(ObjectTable[slot], PlaceOf(known));
+    });
+    LiveWorld.Claim(Image::Fortresses, [&] {
+        TurnOutSleepers(fortress);
+        FortressTable[fortress] = {};
+    });
+    return true;
 }
 
 }  // namespace
@@ -124,25 +150,21 @@ void BuildFortress() {
 }
 
 bool AbandonFortress(int& fortress) {
-    TFortressRecord& record = FortressTable[fortress];
+    const TFortressRecord known = FortressTable[fortress];
     if (FindSpecialStockSlot(fortress, special_bit::NoAbandon)) {
         Print(text::CannotAbandon);
         return false;
     }
     Print(text::AskAbandonPassword);
-    if (record.Password != AskUpperLine()) {
+    if (known.Password != AskUpperLine()) {
         Print(text::WrongPassword);
         return false;
     }
     Print(text::AskAbandon);
-    if (!ConfirmKey(text::Abandon, text::DoNotAbandon)) return false;
+    if (!ConfirmKey(text::Abandon, text::DoNotAbandon) || !ClaimAbandonment(fortress, known)) return false;
 
-    // Whatever stayed inside would turn up in the next fortress to get this number.
-    TurnOutSleepers(fortress);
-    for (const int slot : StoredObjects(fortress)) MoveTo(ObjectTable[slot], PlaceOf(record));
-    MoveTo(CurrentUser, PlaceOf(record));
-    LogEntry(text::LogAbandoned, ProperCase(record.Name), text::LogAbandonedEnd);
-    record = {};
+    MoveTo(CurrentUser, PlaceOf(known));
+    LogEntry(text::LogAbandoned, ProperCase(known.Name), text::LogAbandonedEnd);
     fortress = FortressGone;
     Print(text::Abandoned);
     return true;
@@ -171,7 +193,7 @@ void TurnOutSleepers(int fortress) {
     for (int user = 1; user <= MaxUsers; ++user) {
         TUserRecord sleeper = LoadUserRecord(user);
         const bool inside = sleeper.Alive && sleeper.MapLevel == InFortress && sleeper.X == fortress;
-        if (!inside || user == CurrentUserNumber) continue;
+        if (!inside) continue;
         MoveTo(sleeper, PlaceOf(FortressTable[fortress]));
         SaveUserRecord(user, sleeper);
         UpdatePositionEntry(user, sleeper);

@@ -170,11 +170,20 @@ private:
         return true;
     }
 
+    /// At once, so that nobody abandons it or sleeps in it meanwhile as its owner's guest.
     void TakeOver() {
-        LogEntry(PlayerName(), log_text::Took);
-        TellOwner(news_text::Lost, PlayerName(), news_text::LostEnd);
-        TurnOutSleepers(number_);
-        fortress_.Owner = CurrentUserNumber;
+        const int owner = fortress_.Owner;
+        bool taken = false;
+        LiveWorld.Claim(Image::Fortresses, [&] {
+            // Abandoned, or taken by another, while he fought his way in.
+            if (!fortress_.Active || fortress_.Owner != owner) return;
+            LogEntry(PlayerName(), log_text::Took);
+            TellOwner(news_text::Lost, PlayerName(), news_text::LostEnd);
+            TurnOutSleepers(number_);
+            fortress_.Owner = CurrentUserNumber;
+            taken = true;
+        });
+        if (!taken) return;
         Print(text::Taken);
         SetFortressPassword(number_);
     }

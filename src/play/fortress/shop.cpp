@@ -92,8 +92,22 @@ void BuyFromFortressShop(int fortress) {
     const int price = PriceOn(fortress, *shelf);
     Print(text::Offer, ItemName(item), text::OfferPrice, price);
     if (AskUpperLine(text::AskAccept) != "Y") return;
-    if (price > CurrentUser.Money) return Print(text::CannotAfford);
-    if (!GiveItem(CurrentUser, item)) return Print(text::PackIsFull);
-    PayIntoTreasury(fortress, price);
-    Print(text::Bought, ItemName(std::exchange(item, {})), text::BoughtEnd);
+    // Another caller may have bought it while he thought, or the owner changed it: it is claimed on the disk,
+    // and stored with his record.
+    const TItem offered = item;
+    TextId outcome = text::Bought;
+    SaveWithCurrentUser([&] {
+        if (BytesOf(item) != BytesOf(offered) || PriceOn(fortress, *shelf) != price) {
+            outcome = text::NothingThereToBuy;
+        } else if (price > CurrentUser.Money) {
+            outcome = text::CannotAfford;
+        } else if (!GiveItem(CurrentUser, item)) {
+            outcome = text::PackIsFull;
+        } else {
+            PayIntoTreasury(fortress, price);
+            item = {};
+        }
+    });
+    if (outcome != text::Bought) return Print(outcome);
+    Print(text::Bought, ItemName(offered), text::BoughtEnd);
 }

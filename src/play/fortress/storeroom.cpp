@@ -56,10 +56,17 @@ void StoreInventoryItem(int fortress) {
 void TakeStoredObject(int fortress) {
     if (!HasStoredObjects(fortress)) return;
     if (FirstFreeSlot(CurrentUser) == 0) return Print(text::CannotMove);
-    if (const auto slot = AskStoredObject(fortress, text::AskTake)) {
-        GiveItem(CurrentUser, ObjectTable[*slot]);
-        RemoveObject(*slot);
-    }
+    const auto slot = AskStoredObject(fortress, text::AskTake);
+    if (!slot) return;
+    // Another caller inside may have taken it meanwhile: it is claimed on the disk, with his record.
+    const TItem wanted = ObjectTable[*slot];
+    bool there = false;
+    SaveWithCurrentUser([&] {
+        const int now = FindSameObjectAt(InsideFortress(fortress), wanted);
+        there = now != 0;
+        if (there && GiveItem(CurrentUser, ObjectTable[now])) RemoveObject(now);
+    });
+    if (!there) Print(text::NotHere);
 }
 
 void ViewStoredObjectPicture(int fortress) {

@@ -29,10 +29,20 @@ void DepositMoney(int fortress) {
     AskAndTransfer(text::AskDeposit, CurrentUser.Money, treasury);
 }
 
+/// What another caller took while he typed is gone: the treasury is read and paid out on the disk, with his
+/// record.
 void WithdrawMoney(int fortress) {
     Comp& treasury = FortressTable[fortress].Treasury;
     Print(text::WithdrawTreasury, treasury);
-    AskAndTransfer(text::AskWithdraw, treasury, CurrentUser.Money);
+    const std::int64_t amount = Round(ParseReal(AskUpperLine(text::AskWithdraw)).value_or(0));
+    bool paid = false;
+    SaveWithCurrentUser([&] {
+        if (amount < 1 || amount > treasury) return;
+        treasury -= amount;
+        CurrentUser.Money.AddClamped(amount);
+        paid = true;
+    });
+    Print(paid ? text::Done : text::BadAmount);
 }
 
 void ShowTreasury(int fortress) { Print(text::Holds, FortressTable[fortress].Treasury, text::HoldsEnd); }

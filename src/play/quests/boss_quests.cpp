@@ -65,6 +65,7 @@ bool RecordPart(int part) {
             if (taken) return std::vector<os::Patch>{};
             return std::vector{StoredUserChange([&](TUserRecord& stored) { Reward(stored, part); })};
         });
+    RecordWritesStored();
     PrintQuestMessage(part, taken);
     if (taken) return false;
     Reward(CurrentUser, part);

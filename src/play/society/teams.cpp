@@ -29,6 +29,7 @@ void ChangeTeams(const std::function<void()>& change) {
     LiveWorld.Claim(Image::Teams, change, [] {
         return std::vector{StoredUserChange([](TUserRecord& stored) { stored.Team = CurrentUser.Team; })};
     });
+    RecordWritesStored();
 }
 
 void Enlist(int number) {

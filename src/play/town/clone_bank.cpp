@@ -6,6 +6,7 @@
 #include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
 #include "gamedata/prompts.h"
+#include "storage/game_lock.h"
 
 namespace {
 
@@ -30,6 +31,19 @@ int ExperiencePerCredit(int level) {
 bool Confirm(const auto&... question) {
     Print(question...);
     return ConfirmKey(text::Yes, text::No);
+}
+
+/// The clone and what the character paid or gave for it go to the disk in one save: a node that died
+/// between the two would leave a clone for nothing, or the character in both places.
+void StoreWithClone(const TCloneRecord& clone) {
+    const GameFilesLock lock;
+    LiveWorld.RefreshAll();
+    LiveWorld.SaveAll([&] {
+        std::vector<os::Patch> writes = CurrentUserWrites();
+        writes.push_back(CloneWrite(CurrentUserNumber, clone));
+        return writes;
+    });
+    RecordWritesStored();
 }
 
 /// Tells the player when he has none.
@@ -77,7 +91,7 @@ void BuyClone() {
     if (LoadClone(CurrentUserNumber).Alive && !Confirm(text::ReplaceClone)) return;
     if (!Confirm(text::Price, price, text::BuyIt)) return;
     if (SpendMoney(price)) {
-        SaveClone(CurrentUserNumber, CloneOf(CurrentUser));
+        StoreWithClone(CloneOf(CurrentUser));
         Print(text::Cloned);
     } else {
         Print(text::TooDear);
@@ -100,8 +114,9 @@ void ShowClone() {
 void SwapWithClone() {
     const auto clone = LivingClone();
     if (!clone || !Confirm(text::SwapQuestion)) return;
-    SaveClone(CurrentUserNumber, CloneOf(CurrentUser));
+    const TCloneRecord himself = CloneOf(CurrentUser);
     LoadCloneInto(*clone, CurrentUser);
+    StoreWithClone(himself);
     Print(text::Swapped);
     NewLineWaitForKey();
 }

@@ -43,6 +43,19 @@ void PickUp(int slot) {
     if (GiveItem(CurrentUser, ObjectTable[slot])) RemoveObject(slot);
 }
 
+/// Another caller may have taken it since it was listed, so it is taken on the disk, and stored with his
+/// record. Reading the files again may move objects to other slots. False when it is gone.
+bool ClaimAndPickUp(int slot) {
+    const TItem wanted = ObjectTable[slot];
+    bool there = false;
+    SaveWithCurrentUser([&] {
+        const int now = FindSameObjectAt(PlayerPlace(), wanted);
+        there = now != 0 && CanTakeObject(now, false);
+        if (there) PickUp(now);
+    });
+    return there;
+}
+
 void Destroy(int slot) {
     RemoveObject(slot);
     CurrentUser.ObjectsDestroyed.AddClamped(1);
@@ -131,11 +144,17 @@ std::optional<int> AskObjectHere(TextId prompt, WordHandler words) {
 void TakeObject() {
     if (!AnyObjectAt(PlayerPlace())) return Print(text::NothingHere);
     if (FirstFreeSlot(CurrentUser) == 0) return Print(text::NoFreeSlot);
+    // What he takes is claimed on the disk, so that two callers never both get one object.
     const std::optional<int> slot = AskObjectHere(text::AskTake, [](std::string_view answer) {
-        if (answer == "CELL") RechargeFromSquare();
-        return OnAll(TakeAllObjects)(answer);
+        if (answer == "CELL") SaveWithCurrentUser(RechargeFromSquare);
+        return OnAll([] { SaveWithCurrentUser(TakeAllObjects); })(answer);
     });
-    if (slot && CanTakeObject(*slot, true)) PickUp(*slot);
+    if (!slot) return;
+    // A trap that goes off does so before anything is claimed.
+    const TItem& object = ObjectTable[*slot];
+    if (object.Is(application::Trap) && !IsPlayersAlly(TrapOwner(object)))
+        return void(CanTakeObject(*slot, true));
+    if (!ClaimAndPickUp(*slot)) Print(text::NotHere);
 }
 
 void DropObject() {

@@ -134,11 +134,14 @@ bool CanResumeAt(Place place) {
 
 void WalkWorldMap() {
     if (!CanResumeAt(PlayerPlace())) SetStartPosition(CurrentUser);
+    NoteFortressEntered();
     ResetStepCounter();
     ResetLineState();
     MapFrameRedraw = true;
     MapWalkDone = false;
     while (!MapWalkDone) {
+        // A player who is attacked while he is on line learns what the fight did to him at his next turn.
+        TakeInChangesToCurrentUser();
         if (CurrentUser.MapLevel == InFortress) {
             WakeInFortress();
         } else {

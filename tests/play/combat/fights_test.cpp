@@ -92,6 +92,8 @@ TEST_F(Fight, AStoredCharacterStartsWholeAndIsSavedDead) {
         EXPECT_TRUE(FightPlayerClone(2));
         EXPECT_EQ(CurrentUser.Hits, 2);
         EXPECT_EQ(TeamTable[1].MemberCount, 0);
+        // The winner's gain is stored with the loser's loss.
+        EXPECT_EQ(StoredUser().Experience, CurrentUser.Experience);
         for (const int nobody : {2, 1, 3, 0, 256}) EXPECT_FALSE(FightPlayerClone(nobody));
     });
     const TUserRecord ada = StoredUser(), bob = StoredUser(2);
@@ -118,6 +120,30 @@ TEST_F(Fight, AStoredCharacterWhoWinsGetsTheCashAndNoneIsLeftLying) {
     EXPECT_EQ(StoredUser(2).Experience, 520);
     EXPECT_THAT(FileText("LOG.DAT"), EndsWith("Ada Lovelace[760]Bob[762]"));
     EXPECT_THAT(FileText("PNEWS.2"), EndsWith("    [2822]Ada Lovelace[2826]20[2827]1000[2828]"));
+}
+
+TEST_F(Fight, AStoredCharacterKeepsWhatHisOwnNodeStoredDuringTheFight) {
+    Visit([] {
+        StoreBob([](TUserRecord& bob) { GiveGun(bob, 50); });
+        CurrentUser.Experience = 200;
+        Line().Type("\r").Then([] {
+            UserFile::Open().Amend(2, [](TUserRecord& bob) {
+                bob.Team = 3;
+                bob.Money += 50;
+                bob.Inventory[5] = NewItem(application::Key);
+                bob.X = 7;
+            });
+        });
+        Line().Type("A");
+        FightPlayerClone(2);
+    });
+    const TUserRecord bob = StoredUser(2);
+    EXPECT_EQ(bob.Team, 3);
+    EXPECT_EQ(bob.Money, 1350);
+    EXPECT_EQ(bob.Experience, 520);
+    EXPECT_EQ(bob.X, 7);
+    EXPECT_FALSE(bob.Inventory[5].empty());
+    EXPECT_EQ(bob.LastPlayerKilled, 1);
 }
 
 TEST_F(Fight, AnEmergencyWarpSavesEitherSideWithOneHitPoint) {

@@ -65,6 +65,7 @@ TEST_F(BuildingTest, RespectsWhatAnotherNodeHasBuiltMeanwhile) {
         EXPECT_EQ(StoredWorld().Fortresses[1].Owner, Stranger);
         EXPECT_EQ(StoredWorld().Fortresses[2].Owner, 1);
     });
+    EXPECT_EQ(StoredUser().Money, 600) << "paid once";
 }
 
 TEST_F(BuildingTest, AbandoningLeavesNothingInsideForTheNextBuilder) {
@@ -89,6 +90,61 @@ TEST_F(BuildingTest, AbandoningLeavesNothingInsideForTheNextBuilder) {
         EXPECT_EQ(PlaceOf(LoadUserRecord(Stranger)), KeepSquare);
         EXPECT_TRUE(IsObjectAt(goods, KeepSquare));
     });
+}
+
+TEST_F(BuildingTest, AGuestOnLineInsideIsPutOutWhenTheKeepIsNoLongerTheOneHeEntered) {
+    struct Case {
+        const char* Change;
+        std::function<void(TFortressRecord&)> Apply;
+        bool PutOut;
+    };
+    const Case cases[] = {
+        {"abandoned", [](TFortressRecord& keep) { keep = {}; }, true},
+        {"built anew",
+         [](TFortressRecord& keep) {
+             keep = {.Owner = 4, .Name = "NEW", .Active = true};
+             MoveTo(keep, KeepSquare);
+         },
+         true},
+        {"taken", [](TFortressRecord& keep) { keep.Owner = 4; }, true},
+        {"locked anew", [](TFortressRecord& keep) { keep.Password = "OTHER"; }, true},
+        {"renamed", [](TFortressRecord& keep) { keep.Name = "RENAMED"; }, false},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.Change);
+        Visit([] { AddKeep(Stranger).Password = "WORD"; });
+        Visit("Y", [&] {
+            EXPECT_TRUE(EnterFortress(Keep));
+            WorldImages otherNode = StoredWorld();
+            change.Apply(otherNode.Fortresses[Keep]);
+            otherNode.Save({Image::Fortresses});
+        });
+        EXPECT_EQ(PlaceOf(StoredUser()), change.PutOut ? KeepSquare : InsideFortress(Keep));
+        EXPECT_EQ(PlaceOf(StoredWorld().Positions[1]), PlaceOf(StoredUser()));
+    }
+}
+
+TEST_F(BuildingTest, AbandoningIsRefusedWhenTheKeepChangedHandsOrPasswordsMeanwhile) {
+    for (const bool taken : {true, false}) {
+        Visit("word\r", [=] {
+            AddKeep(1).Password = "WORD";
+            LiveWorld.SaveAll();
+            MoveTo(CurrentUser, InsideFortress(Keep));
+            Line().Then([=] {
+                WorldImages otherNode = StoredWorld();
+                TFortressRecord& stored = otherNode.Fortresses[Keep];
+                taken ? void(stored.Owner = Stranger) : void(stored.Password = "MINE");
+                otherNode.Save({Image::Fortresses});
+            });
+            Line().Type("Y");
+            int fortress = Keep;
+            EXPECT_FALSE(AbandonFortress(fortress));
+            EXPECT_THAT(Seen(), EndsWith(taken ? "[338]" : "[2339]"));
+        });
+        const TFortressRecord keep = StoredWorld().Fortresses[Keep];
+        EXPECT_TRUE(keep.Active);
+        EXPECT_EQ(keep.Owner, taken ? Stranger : 1);
+    }
 }
 
 TEST_F(BuildingTest, PricesAreNeverNegativeAndOnlyTheOwnerChangesThePassword) {

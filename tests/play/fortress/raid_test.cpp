@@ -41,12 +41,13 @@ TEST_F(RaidTest, AFortressIsBuiltStockedPaidAndLost) {
         "Iguess\r"
         "B1\rY\r"
         "RY"
-        "\rAA"
-        "mine\rY",
+        "\rAA",
         [] {
             MoveTo(CurrentUser, KeepSquare);
             MakeChampion();
             EXPECT_TRUE(FortressGunsFire());
+            // Taken at once, before he has chosen a password: nobody may abandon it meanwhile.
+            Line().Then([] { EXPECT_EQ(StoredWorld().Fortresses[1].Owner, 2); }).Type("mine\rY");
             CurrentFortress = 1;
             RunMenu(GateMenu);
         });

@@ -82,6 +82,55 @@ TEST_F(TradeTest, TheTreasuryMovesWholeAmountsThatAreThere) {
     });
 }
 
+TEST_F(TradeTest, WhatAnotherCallerBoughtOrWithdrewWhileHeAnsweredIsGone) {
+    Visit([] {
+        TFortressRecord& keep = AddKeep(Stranger);
+        keep.ShopItems[1] = NewItem(application::Medical);
+        keep.ShopPrices[1] = 10;
+        keep.Treasury = 100;
+        CreateObjectAt(NewItem(application::Food), InsideFortress(Keep));
+    });
+    const auto onAnotherNode = [](const std::function<void(TFortressRecord&)>& change) {
+        return [=] {
+            WorldImages otherNode = StoredWorld();
+            change(otherNode.Fortresses[Keep]);
+            otherNode.Save({Image::Fortresses});
+        };
+    };
+    Visit([&] {
+        Line().Type("1\r").Then(onAnotherNode([](TFortressRecord& keep) { keep.ShopItems[1] = {}; }));
+        Line().Type("y\r").Then(onAnotherNode([](TFortressRecord& keep) { keep.Treasury -= 80; }));
+        Line().Type("50\r").Then([] {
+            WorldImages otherNode = StoredWorld();
+            otherNode.Objects.Remove(1);
+            otherNode.Save({Image::Objects});
+        });
+        Line().Type("1\r");
+        BuyFromFortressShop(Keep);
+        EXPECT_THAT(Seen(), EndsWith("[1483]"));
+        WithdrawMoney(Keep);
+        EXPECT_THAT(Seen(), EndsWith("[698]"));
+        TakeStoredObject(Keep);
+        EXPECT_THAT(Seen(), EndsWith("[631]"));
+        EXPECT_TRUE(CurrentUser.Inventory[2].empty());
+        EXPECT_TRUE(CurrentUser.Inventory[1].empty());
+        EXPECT_EQ(CurrentUser.Money, 1000);
+    });
+    EXPECT_EQ(StoredWorld().Fortresses[Keep].Treasury, 20);
+
+    // What he gets is on the disk before the next caller can look.
+    Visit("1\ry\r20\r", [] {
+        FortressTable[Keep].ShopItems[1] = NewItem(application::Medical);
+        FortressTable[Keep].ShopPrices[1] = 10;
+        LiveWorld.SaveAll();
+        BuyFromFortressShop(Keep);
+        WithdrawMoney(Keep);
+        EXPECT_TRUE(StoredUser().Inventory[1].Is(application::Medical));
+        EXPECT_EQ(StoredUser().Money, 1010);
+        EXPECT_EQ(StoredWorld().Fortresses[Keep].Treasury, 10);
+    });
+}
+
 TEST_F(TradeTest, TheShopSellsForItsPriceAndNeverPaysTheBuyer) {
     Visit("1\r0\r1\r1001\r1\ry\r1\ry\r2\ry\r", [] {
         TFortressRecord& keep = AddKeep(Stranger);

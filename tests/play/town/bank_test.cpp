@@ -123,6 +123,10 @@ TEST_F(CloneBankTest, ACloneIsBoughtSwappedWithAndCancelled) {
         CurrentUser.HitPoints = 1;
         SwapWithClone();
         EXPECT_EQ(CurrentUser.HitPoints, 28);
+        // Stored at once, with the clone: a node that dies now leaves each in one place.
+        EXPECT_EQ(StoredUser().MaxHitPoints, 28);
+        EXPECT_EQ(StoredUser().Money, 250);
+        EXPECT_EQ(LoadClone(1).HitPoints, 60);
     });
     Visit("N Y ", [] {
         CancelClone();

@@ -36,6 +36,34 @@ TEST_F(SquareTest, TakingAsksUntilItHasANumberAndStopsAtAFullPack) {
     });
 }
 
+TEST_F(SquareTest, WhatAnotherCallerTookWhileHeChoseIsGoneAndWhatHeTakesIsStoredAtOnce) {
+    for (const std::string answer : {"1", "ALL"}) {
+        SCOPED_TRACE(answer);
+        Visit([] {
+            CurrentUser.Inventory = {};
+            Lay(application::Medical);
+        });
+        Visit([&] {
+            Line().Then([] {
+                WorldImages otherNode = StoredWorld();
+                otherNode.Objects.Remove(1);
+                otherNode.Save({Image::Objects});
+            });
+            Line().Type(answer + "\r");
+            TakeObject();
+            EXPECT_THAT(Seen(), EndsWith(answer == "1" ? "[134]" : "[133]ALL\r\n"));
+            EXPECT_TRUE(CurrentUser.Inventory[1].empty());
+
+            Lay(application::Medical);
+            LiveWorld.SaveAll();
+            Line().Type(answer + "\r");
+            TakeObject();
+            EXPECT_TRUE(StoredUser().Inventory[1].Is(application::Medical));
+            EXPECT_EQ(StoredWorld().Objects.HighestSlot, 0);
+        });
+    }
+}
+
 TEST_F(SquareTest, OnlyAlliesHandleATrapSafely) {
     Visit("ALL\r2\rYYALL\r2\r", [] {
         TeamTable[CurrentUser.Team = 1] = {.Members = {{1, 2}}, .MemberCount = 2};
