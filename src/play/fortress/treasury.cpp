@@ -13,12 +13,15 @@ constexpr TextId WithdrawTreasury{696}, AskWithdraw{697};
 constexpr TextId BadAmount{698}, Holds{699}, HoldsEnd{700}, Done{701};
 }  // namespace text
 
-void AskAndTransfer(TextId prompt, Comp& from, Comp& to) {
-    const std::int64_t amount = Round(ParseReal(AskUpperLine(prompt)).value_or(0));
-    if (amount < 1 || amount > from) return Print(text::BadAmount);
+/// A figure with decimals is rounded.
+std::int64_t AskRoundedAmount(TextId prompt) { return Round(ParseReal(AskUpperLine(prompt)).value_or(0)); }
+
+/// False, and nothing moves, for an amount that is not there to move.
+bool Transfer(std::int64_t amount, Comp& from, Comp& to) {
+    if (amount < 1 || amount > from) return false;
     from -= amount;
     to.AddClamped(amount);
-    Print(text::Done);
+    return true;
 }
 
 }  // namespace
@@ -26,7 +29,8 @@ void AskAndTransfer(TextId prompt, Comp& from, Comp& to) {
 void DepositMoney(int fortress) {
     Comp& treasury = FortressTable[fortress].Treasury;
     Print(text::DepositTreasury, treasury, text::DepositCash, CurrentUser.Money);
-    AskAndTransfer(text::AskDeposit, CurrentUser.Money, treasury);
+    Print(Transfer(AskRoundedAmount(text::AskDeposit), CurrentUser.Money, treasury) ? text::Done
+                                                                                    : text::BadAmount);
 }
 
 /// What another caller took while he typed is gone: the treasury is read and paid out on the disk, with his
@@ -34,14 +38,9 @@ void DepositMoney(int fortress) {
 void WithdrawMoney(int fortress) {
     Comp& treasury = FortressTable[fortress].Treasury;
     Print(text::WithdrawTreasury, treasury);
-    const std::int64_t amount = Round(ParseReal(AskUpperLine(text::AskWithdraw)).value_or(0));
+    const std::int64_t amount = AskRoundedAmount(text::AskWithdraw);
     bool paid = false;
-    SaveWithCurrentUser([&] {
-        if (amount < 1 || amount > treasury) return;
-        treasury -= amount;
-        CurrentUser.Money.AddClamped(amount);
-        paid = true;
-    });
+    SaveWithCurrentUser([&] { paid = Transfer(amount, treasury, CurrentUser.Money); });
     Print(paid ? text::Done : text::BadAmount);
 }
 
