@@ -126,12 +126,14 @@ os::Patch CloneWrite(int user, const TCloneRecord& clone) {
 }
 
 os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change) {
+    SettlePendingWrite();  // of an earlier save whose caller did not say that it was stored
     TUserRecord stored = LoadUserRecord(CurrentUserNumber);
     change(stored);
     return UserRecordWrite(CurrentUserNumber, stored);
 }
 
 std::vector<os::Patch> CurrentUserWrites() {
+    SettlePendingWrite();
     std::vector<os::Patch> writes{UserRecordWrite(
         CurrentUserNumber, Merged(KnownUser, CurrentUser, LoadUserRecord(CurrentUserNumber)))};
     KnownOnceStored->Known = CurrentUser;

@@ -50,7 +50,8 @@ void StoreInventoryItem(int fortress) {
                                .NewLineFirst = true});
     if (!slot) return;
     if (CurrentUser.Inventory[*slot].empty()) return Print(text::CannotMove);
-    MoveIntoStoreroom(CurrentUser.Inventory[*slot], fortress);
+    // Stored at once with his record, as a drop is.
+    SaveWithCurrentUser([&] { MoveIntoStoreroom(CurrentUser.Inventory[*slot], fortress); });
 }
 
 void TakeStoredObject(int fortress) {

@@ -162,15 +162,17 @@ void DropObject() {
         SetColor(color::LightGray);
         ShowInventory(CurrentUser);
     };
+    // What he drops is stored at once with his record, so that a fight against him from another node takes
+    // only what he still carries.
     const std::optional<int> slot = AskSlot({.Prompt = text::AskDrop,
                                              .List = list,
                                              .ListOnL = false,
                                              .Quit = QuitOn::Empty,
-                                             .Other = OnAll(DropAllItems)});
+                                             .Other = OnAll([] { SaveWithCurrentUser(DropAllItems); })});
     if (!slot) return;
     TItem& item = CurrentUser.Inventory[*slot];
     if (item.empty()) return Print(text::SlotEmpty);
-    TryDropItemAt(item, PlayerPlace());
+    SaveWithCurrentUser([&] { TryDropItemAt(item, PlayerPlace()); });
 }
 
 void DestroyObject() {

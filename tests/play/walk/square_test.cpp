@@ -64,6 +64,23 @@ TEST_F(SquareTest, WhatAnotherCallerTookWhileHeChoseIsGoneAndWhatHeTakesIsStored
     }
 }
 
+TEST_F(SquareTest, WhatHeDropsIsStoredAtOnceSoThatAFightFromAnotherNodeCannotTakeItToo) {
+    for (const std::string answer : {"1", "ALL"}) {
+        SCOPED_TRACE(answer);
+        Visit([&] {
+            CurrentUser.Inventory = {};
+            CurrentUser.Inventory[1] = NewItem(application::Medical);
+            for (const int slot : ObjectsAt(PlayerPlace())) RemoveObject(slot);
+            // A save whose caller does not confirm it, which the next one must take for stored.
+            LiveWorld.SaveAll(CurrentUserWrites);
+            Line().Type(answer + "\r");
+            DropObject();
+            EXPECT_TRUE(StoredUser().Inventory[1].empty());
+            EXPECT_EQ(StoredWorld().Objects.HighestSlot, 1);
+        });
+    }
+}
+
 TEST_F(SquareTest, OnlyAlliesHandleATrapSafely) {
     Visit("ALL\r2\rYYALL\r2\r", [] {
         TeamTable[CurrentUser.Team = 1] = {.Members = {{1, 2}}, .MemberCount = 2};
