@@ -187,15 +187,22 @@ void WorldImages::Save(const std::vector<Image>& images, const RecordWrites& rec
 void WorldImages::SaveAll(const RecordWrites& records) { Save(AllImages, records); }
 
 void WorldImages::Claim(Image image, const std::function<void()>& change, const RecordWrites& records) {
+    Claim(std::vector{image}, change, records);
+}
+
+void WorldImages::Claim(const std::vector<Image>& images, const std::function<void()>& change,
+                        const RecordWrites& records) {
     const GameFilesLock lock;
-    Refresh({image});
+    Refresh(images);
     const WorldState before = *this;
     change();
     if (GameHasEnded() || os::ReplacementBrokeOff()) return;
     WorldState claimed = loaded_;
-    WithMemberOf(image, [&](auto member) {
-        claimed.*member = Merged(before.*member, this->*member, loaded_.*member);
-    });
-    Store(claimed, {image}, records);
+    for (const Image image : images) {
+        WithMemberOf(image, [&](auto member) {
+            claimed.*member = Merged(before.*member, this->*member, loaded_.*member);
+        });
+    }
+    Store(claimed, images, records);
     loaded_ = claimed;
 }

@@ -96,6 +96,9 @@ public:
     /// For what only one node may have, such as a free slot: refreshes the image, runs the change and stores
     /// that change alone, with the records, all in one turn. The change must not wait for the caller.
     void Claim(Image image, const std::function<void()>& change, const RecordWrites& records = {});
+    /// The same for a change that takes something from each of several images, all or nothing.
+    void Claim(const std::vector<Image>& images, const std::function<void()>& change,
+               const RecordWrites& records = {});
 
     /// The game that was loaded has been erased since. Nothing is refreshed or stored any more.
     bool GameHasEnded() const { return userFile_ && userFile_->WasErased(); }

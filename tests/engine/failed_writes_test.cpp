@@ -179,6 +179,32 @@ TEST_P(FailedWrites, AKeepAndWhatItCostAreStoredTogether) {
     EXPECT_TRUE(built());
 }
 
+TEST_P(FailedWrites, AnAbandonedKeepLetsItsGoodsOutWithIt) {
+    Visit([] {
+        AddFortress(1, 1, {1, 10, 10}).Password = "WORD";
+        CreateObjectAt(NewItem(application::Food), InsideFortress(1));
+    });
+    const int failures = AtEveryStep(
+        [&](int step) {
+            VisitUntilHalt("word\rY", [=] {
+                MoveTo(CurrentUser, InsideFortress(1));
+                FailAt(step);
+                int fortress = 1;
+                AbandonFortress(fortress);
+                Halt();
+            });
+        },
+        [&] {
+            const WorldImages stored = StoredWorld();
+            const int goodsInside = std::ranges::count_if(stored.Objects.Table, [](const TItem& object) {
+                return !object.empty() && PlaceOf(object) == InsideFortress(1);
+            });
+            EXPECT_EQ(goodsInside, stored.Fortresses[1].Active ? 1 : 0);
+        });
+    EXPECT_GE(failures, 3) << "the goods and the keep";
+    EXPECT_FALSE(StoredWorld().Fortresses[1].Active);
+}
+
 TEST_P(FailedWrites, ABrokenMaintenanceAgesNobodyNorSharesTheTaxTwice) {
     Visit([] {
         CurrentUser.BankAccount = GameRecord.TaxCollected = 1000;

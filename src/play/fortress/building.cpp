@@ -106,9 +106,8 @@ void NameAndBuild() {
 }
 
 /// At once, and only while the fortress is as the player knew it: a raider may have taken it, or its owner
-/// changed the password, while he answered. Its goods come out first, all in one turn of the game lock:
-/// whatever stayed inside would turn up in the next fortress to get this number, even when the node dies
-/// between the two.
+/// changed the password, while he answered. Its goods come out with it, in one save: whatever stayed inside
+/// would turn up in the next fortress to get this number.
 bool ClaimAbandonment(int fortress, const TFortressRecord& known) {
     const GameFilesLock lock;
     LiveWorld.Refresh({Image::Fortresses});
@@ -120,10 +119,8 @@ bool ClaimAbandonment(int fortress, const TFortressRecord& known) {
         Print(refusal);
         return false;
     }
-    LiveWorld.Claim(Image::Objects, [&] {
+    LiveWorld.Claim({Image::Objects, Image::Fortresses}, [&] {
         for (const int slot : StoredObjects(fortress)) MoveTo(ObjectTable[slot], PlaceOf(known));
-    });
-    LiveWorld.Claim(Image::Fortresses, [&] {
         TurnOutSleepers(fortress);
         FortressTable[fortress] = {};
     });
