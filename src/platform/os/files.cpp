@@ -214,20 +214,28 @@ void Rename(const std::string& temporary, const fs::path& path) {
     if (error) FailOnFile(path.native(), error);
 }
 
-void WritePatch(const Step& patch) {
-    const int descriptor = open(patch.Target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0) FailOnFile(patch.Target, errno);
-    int error = WriteAll(patch.Target, descriptor, patch.Offset, patch.Bytes);
-    if (!error) error = SyncDescriptor(patch.Target, descriptor);
-    close(descriptor);
-    if (error) FailOnFile(patch.Target, error);
+/// Each file's patches with one sync: the maintenance patches every record of USERS.DAT.
+void WritePatches(const std::vector<Step>& steps) {
+    std::vector<std::string> patched;
+    for (const Step& first : steps) {
+        if (!first.Temporary.empty() || std::ranges::find(patched, first.Target) != patched.end()) continue;
+        patched.push_back(first.Target);
+        const int descriptor = open(first.Target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (descriptor < 0) FailOnFile(first.Target, errno);
+        int error = 0;
+        for (const Step& patch : steps) {
+            if (!error && patch.Temporary.empty() && patch.Target == first.Target)
+                error = WriteAll(patch.Target, descriptor, patch.Offset, patch.Bytes);
+        }
+        if (!error) error = SyncDescriptor(first.Target, descriptor);
+        close(descriptor);
+        if (error) FailOnFile(first.Target, error);
+    }
 }
 
 /// Each step may have been taken already, by a process that died before it could erase the journal.
 void Carry(const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
-        if (step.Temporary.empty()) WritePatch(step);
-    }
+    WritePatches(steps);
     std::vector<fs::path> oneInEachDirectory;
     for (const Step& step : steps) {
         if (step.Temporary.empty() || !Exists(step.Temporary)) continue;
