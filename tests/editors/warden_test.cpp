@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 
 #include "storage/live_files.h"
@@ -78,6 +80,28 @@ TEST_F(Warden, OpeningEveryPageChangesNoByte) {
     warden.Send(Enter);
     warden.Quit();
     EXPECT_THAT(FilesChangedSince(before), IsEmpty());
+}
+
+TEST_F(Warden, ShowsTheWorldWithASaveThatANodeLeftHalfwayFinished) {
+    const Outcome died = RunInChild([&] {
+        world.Fortresses[1].Name = "NEWER";
+        // Dies at the rename of BASES.DAT, which comes after the journal.
+        os::InjectFaults([count = 0](std::string_view name) mutable {
+            if (name.ends_with("BASES.DAT") && ++count == 4) _exit(99);
+            return 0;
+        });
+        TUserRecord renamed = sandy;
+        renamed.Alias = "SANDRA";
+        world.Save({Image::Fortresses}, [&] { return std::vector{UserFile::Open().PatchOf(1, renamed)}; });
+    });
+    ASSERT_EQ(died.ExitCode, 99);
+    ASSERT_TRUE(os::FileExists("SAVING.JNL"));
+    Editor warden("WARDEN");
+    warden.Type(Alt('e') + "f", "1:Newer");
+    warden.Send(Alt('d'));
+    warden.Quit();
+    EXPECT_FALSE(os::FileExists("SAVING.JNL"));
+    EXPECT_EQ(User().Alias.str(), "SANDRA");
 }
 
 TEST_F(Warden, StoresOnlyTheEditedFieldsOverWhatTheGameWroteMeanwhile) {

@@ -5,6 +5,7 @@
 #include "editors/shared/editor_app.h"
 #include "platform/os/process.h"
 #include "storage/game_def.h"
+#include "storage/game_lock.h"
 #include "storage/live_file_check.h"
 
 namespace {
@@ -52,6 +53,8 @@ WardenData OpenGameDataFiles() {
     const TDeviceTable devices = LoadDeviceDefinitions(definitions);
     RequireWritable(live_file::Users, "Error - Cannot open user file. Please run GAME.EXE to create.");
     RequireWritable(live_file::Clones, "Error - cannot open CLONES.DAT - please initialize with GAME.EXE.");
+    // A save that a node left halfway is finished first, so that the editor shows the world as it is.
+    const GameFilesLock lock;
     // What the game refuses to start on, WARDEN refuses to open: an edit would write the damage back.
     if (const auto damage = FindDamagedLiveFile()) FatalStartupError(*damage);
     UserFile users = UserFile::Open();
