@@ -79,6 +79,17 @@ TEST_F(Files, ReplacementsAndPatchesTogetherAreAllOldOrAllNewAtEveryStep) {
     EXPECT_EQ(contents(), replaced);
 }
 
+TEST_F(Files, ADamagedJournalIsNamedAndCarriedOutInNoPart) {
+    PutFile("A.DAT", "old a");
+    for (const char* journal : {"garbage", "R5:A.DAT9:.A.DAT.1", "W5:A.DAT1:x1:y", ""}) {
+        PutFile("SAVING.JNL", journal);
+        const Outcome outcome = RunInChild(os::FinishInterruptedReplacement);
+        EXPECT_EQ(outcome.ExitCode, EBADMSG) << journal;
+        EXPECT_EQ(outcome.Errors, "SAVING.JNL: Bad message\n");
+        EXPECT_EQ(os::ReadFile("A.DAT"), "old a");
+    }
+}
+
 TEST_F(Files, AProcessKnowsWhenItsReplacementBrokeOffPastItsJournal) {
     // Step 10 puts the journal in place, and step 11 is the first rename after it.
     for (const auto& [failingStep, shown] : {std::pair{10, "undone"}, {11, "broke off"}}) {
