@@ -57,6 +57,11 @@ void Call(Menu) {
 template <auto Feature, int... Line>
 void AtFortress(Menu menu) {
     if (!FortressTable.Has(CurrentFortress)) return;
+    // Nobody inside a keep that has changed hands, or been built anew, since he came in may use it.
+    if (LeaveChangedFortress()) {
+        menu.Leave = true;
+        return;
+    }
     if constexpr (std::is_void_v<decltype(Feature(Line..., CurrentFortress))>) {
         Feature(Line..., CurrentFortress);
     } else {

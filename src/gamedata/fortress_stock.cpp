@@ -5,6 +5,7 @@
 #include "gamedata/live_state.h"
 #include "gamedata/objects.h"
 #include "gamedata/prompts.h"
+#include "storage/game_lock.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ namespace text {
 constexpr TextId AskEnter{16}, AskGoTo{17};
 constexpr TextRange Entered{332, 334};
 constexpr TextId LacksEnergy{1323}, LacksShield{1324}, LacksGun{1325};
+constexpr TextId GateStaysShut{585};
 }  // namespace text
 
 constexpr int LeastEnergy = 20;
@@ -102,15 +104,32 @@ void NoteFortressEntered() {
     FortressEntered = {fortress, FortressTable.Has(fortress) ? FortressTable[fortress] : TFortressRecord{}};
 }
 
-void PutOutOfChangedFortress() {
-    if (CurrentUser.MapLevel != InFortress) return;
-    if (FortressEntered.Number != CurrentUser.X) return NoteFortressEntered();
-    if (!FortressEntered.Record.Active) return;
+bool PutOutOfChangedFortress() {
+    if (CurrentUser.MapLevel != InFortress) return false;
+    if (FortressEntered.Number != CurrentUser.X) {
+        NoteFortressEntered();
+        return false;
+    }
+    if (!FortressEntered.Record.Active) return false;
     const TFortressRecord &then = FortressEntered.Record, &now = FortressTable[FortressEntered.Number];
     const bool guest = now.Owner != CurrentUserNumber;
-    if (now.Active && now.Owner == then.Owner && !(guest && now.Password != then.Password)) return;
+    if (now.Active && now.Owner == then.Owner && !(guest && now.Password != then.Password)) return false;
     MoveTo(CurrentUser, PlaceOf(then));
+    if (CurrentFortress == FortressEntered.Number) CurrentFortress = FortressGone;
     FortressEntered = {};
+    return true;
+}
+
+void TellPutOut() { Print(text::GateStaysShut); }
+
+bool LeaveChangedFortress() {
+    {
+        const GameFilesLock lock;
+        LiveWorld.Refresh({Image::Fortresses});
+        if (!PutOutOfChangedFortress()) return false;
+    }
+    TellPutOut();
+    return true;
 }
 
 bool EnterFortress(int fortress) {

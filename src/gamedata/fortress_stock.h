@@ -71,7 +71,12 @@ inline EnteredFortress FortressEntered;
 void NoteFortressEntered();
 /// A player inside a fortress that has been abandoned, taken or built anew since he came in, or whose
 /// password has changed for a guest, is put onto its square. Ask once the fortresses have been read again.
-void PutOutOfChangedFortress();
+/// True when he was; the fortress menus then end.
+bool PutOutOfChangedFortress();
+/// Tells him that he was.
+void TellPutOut();
+/// The same after reading the fortresses again; it tells him. For each thing that he does inside.
+bool LeaveChangedFortress();
 
 /// Each asks the player, and on yes moves him into the fortress or onto its square.
 bool EnterFortress(int fortress);

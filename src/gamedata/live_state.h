@@ -30,6 +30,8 @@ inline constexpr TTeamTable& TeamTable = LiveWorld.Teams;
 /// The fortress that the fortress menus and their actions work on. A script or a data set may run them
 /// without one, so test it with FortressTable.Has.
 inline int CurrentFortress = 0;
+/// In CurrentFortress, it makes the fortress menus end.
+constexpr int FortressGone = 255;
 /// The player whom a menu is about.
 inline int MenuOtherUser = 0;
 /// Ends the map walk at its next turn.

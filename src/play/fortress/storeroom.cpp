@@ -3,6 +3,7 @@
 #include "door/pictel.h"
 #include "door/pictures.h"
 #include "gamedata/data_set.h"
+#include "gamedata/fortress_stock.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/inventory.h"
 #include "gamedata/inventory_display.h"
@@ -61,12 +62,15 @@ void TakeStoredObject(int fortress) {
     if (!slot) return;
     // Another caller inside may have taken it meanwhile: it is claimed on the disk, with his record.
     const TItem wanted = ObjectTable[*slot];
-    bool there = false;
+    bool putOut = false, there = false;
     SaveWithCurrentUser([&] {
-        const int now = FindSameObjectAt(InsideFortress(fortress), wanted);
+        // Nor from a keep that has changed hands since he came in.
+        putOut = PutOutOfChangedFortress();
+        const int now = putOut ? 0 : FindSameObjectAt(InsideFortress(fortress), wanted);
         there = now != 0;
         if (there && GiveItem(CurrentUser, ObjectTable[now])) RemoveObject(now);
     });
+    if (putOut) return TellPutOut();
     if (!there) Print(text::NotHere);
 }
 

@@ -1,6 +1,7 @@
 #include "play/fortress/treasury.h"
 
 #include "common/numbers.h"
+#include "gamedata/fortress_stock.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
 #include "gamedata/prompts.h"
@@ -39,8 +40,13 @@ void WithdrawMoney(int fortress) {
     Comp& treasury = FortressTable[fortress].Treasury;
     Print(text::WithdrawTreasury, treasury);
     const std::int64_t amount = AskRoundedAmount(text::AskWithdraw);
-    bool paid = false;
-    SaveWithCurrentUser([&] { paid = Transfer(amount, treasury, CurrentUser.Money); });
+    bool putOut = false, paid = false;
+    SaveWithCurrentUser([&] {
+        // Nor from a keep that has changed hands since he came in.
+        putOut = PutOutOfChangedFortress();
+        paid = !putOut && Transfer(amount, treasury, CurrentUser.Money);
+    });
+    if (putOut) return TellPutOut();
     Print(paid ? text::Done : text::BadAmount);
 }
 

@@ -4,9 +4,7 @@
 #include <span>
 
 #include "common/records/menu.h"
-
-/// In CurrentFortress, it makes the fortress menus end.
-constexpr int FortressGone = 255;
+#include "gamedata/live_state.h"  // FortressGone
 
 constexpr int NoStore = -1;
 /// The store whose stock list was built last.

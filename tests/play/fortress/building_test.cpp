@@ -1,6 +1,7 @@
 #include "play/fortress/building.h"
 
 #include "play/fortress/settings.h"
+#include "play/fortress/treasury.h"
 #include "play/menu/menu.h"
 #include "tests/play/fortress/fortress_test.h"
 
@@ -121,6 +122,23 @@ TEST_F(BuildingTest, AGuestOnLineInsideIsPutOutWhenTheKeepIsNoLongerTheOneHeEnte
         });
         EXPECT_EQ(PlaceOf(StoredUser()), change.PutOut ? KeepSquare : InsideFortress(Keep));
         EXPECT_EQ(PlaceOf(StoredWorld().Positions[1]), PlaceOf(StoredUser()));
+
+        // Nor can he take what the keep holds now, while he is still at its prompts.
+        Visit([] { AddKeep(Stranger).Password = "WORD"; });
+        Visit("Y50\r", [&] {
+            EXPECT_TRUE(EnterFortress(Keep));
+            CurrentFortress = Keep;
+            WorldImages otherNode = StoredWorld();
+            change.Apply(otherNode.Fortresses[Keep]);
+            otherNode.Fortresses[Keep].Treasury = 100;
+            otherNode.Save({Image::Fortresses});
+            const std::int64_t cash = CurrentUser.Money;
+            WithdrawMoney(Keep);
+            EXPECT_THAT(Seen(), EndsWith(change.PutOut ? "[585]" : "[701]"));
+            EXPECT_EQ(StoredWorld().Fortresses[Keep].Treasury, change.PutOut ? 100 : 50);
+            EXPECT_EQ(CurrentUser.Money, cash + (change.PutOut ? 0 : 50));
+            EXPECT_EQ(CurrentFortress, change.PutOut ? FortressGone : Keep);
+        });
     }
 }
 
