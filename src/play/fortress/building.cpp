@@ -179,7 +179,11 @@ std::string FortressOwnerAlias(int fortress) {
     return owner == CurrentUserNumber ? CurrentUser.Alias.str() : LoadUserRecord(owner).Alias.str();
 }
 
-void SetFortressPassword(int fortress) { FortressTable[fortress].Password = AskNewPassword(); }
+void SetFortressPassword(int fortress) {
+    const auto password = AskNewPassword();
+    // At once, so that the old one opens the gate to nobody from now on.
+    LiveWorld.Claim(Image::Fortresses, [&] { FortressTable[fortress].Password = password; });
+}
 
 void ChangeFortressPassword(int fortress) {
     if (IsFortressOwner(fortress)) SetFortressPassword(fortress);

@@ -50,6 +50,8 @@ TEST_F(RaidTest, AFortressIsBuiltStockedPaidAndLost) {
             Line().Then([] { EXPECT_EQ(StoredWorld().Fortresses[1].Owner, 2); }).Type("mine\rY");
             CurrentFortress = 1;
             RunMenu(GateMenu);
+            // And so is his password, so that the old one opens the gate to nobody while he stays.
+            EXPECT_EQ(StoredWorld().Fortresses[1].Password.str(), "MINE");
         });
     const TFortressRecord taken = StoredWorld().Fortresses[1];
     EXPECT_EQ(taken.Owner, 2);
