@@ -38,10 +38,10 @@ void ShowStartupStep(std::string_view step) { WriteText("\r \xFE " + PadRight(st
 
 [[noreturn]] void DataSetVersionError(bool later) {
     ClearScreen();
-    const std::string_view version = later ? "a later version" : "an earlier version";
-    PrintLine("Error! The Dataset file (GAME.DEF) was compiled for ", version);
-    ComplainOfFault("Error! The Dataset file (GAME.DEF) was compiled for " + std::string(version) +
-                    " of ZAR.");
+    const std::string compiledFor = std::string("Error! The Dataset file (GAME.DEF) was compiled for ") +
+                                    (later ? "a later version" : "an earlier version");
+    PrintLine(compiledFor);
+    ComplainOfFault(compiledFor + " of ZAR.");
     WriteLine("of ZAR. Please contact the author of that dataset for a new version or");
     WriteLine("revert to original GAME.DEF file that is contained in ZARxxxB.ZIP.");
     Pause(8000);

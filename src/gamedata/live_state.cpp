@@ -145,11 +145,15 @@ void RecordWritesStored() {
     KnownOnceStored.reset();
 }
 
-void SaveWithCurrentUser(const std::function<void()>& change) {
+void SaveWithCurrentUser(const std::function<void()>& change, const RecordWrites& others) {
     const GameFilesLock lock;
     LiveWorld.RefreshAll();
     if (change) change();
-    LiveWorld.SaveAll(CurrentUserWrites);
+    LiveWorld.SaveAll([&] {
+        std::vector<os::Patch> writes = CurrentUserWrites();
+        if (others) std::ranges::move(others(), std::back_inserter(writes));
+        return writes;
+    });
     RecordWritesStored();
 }
 

@@ -95,7 +95,8 @@ std::vector<os::Patch> HeldRecordWrites();
 /// Takes in what others have stored, runs the change, and stores every image with his record, all in one
 /// turn: what the change moved between the world and him is in one place whatever becomes of the node. The
 /// change must not wait for the caller.
-void SaveWithCurrentUser(const std::function<void()>& change = {});
+/// `others` gives the writes of other records that go with his, such as his clone's.
+void SaveWithCurrentUser(const std::function<void()>& change = {}, const RecordWrites& others = {});
 
 MessageBase& Messages();
 

@@ -19,7 +19,6 @@
 #include "play/combat/ranged_attacks.h"
 #include "play/combat/status.h"
 #include "play/walk/death.h"
-#include "storage/game_lock.h"
 
 FightKind CombatKind = FightKind::Monster;
 int CombatOpponentUser = 0;
@@ -82,15 +81,11 @@ void LoadStoredCharacter(const TUserRecord& stored) {
 /// and it is stored at once with the attacker's record and the world, so that what passed between them is in
 /// one place whatever becomes of either node. A node that plays him takes it in at his next step.
 void StoreFightAgainst(int userNumber, const TUserRecord& before, const TUserRecord& after) {
-    const GameFilesLock lock;
-    LiveWorld.RefreshAll();
-    UpdatePositionEntry(userNumber, after);
-    LiveWorld.SaveAll([&] {
-        std::vector<os::Patch> writes = CurrentUserWrites();
-        writes.push_back(UserRecordWrite(userNumber, Merged(before, after, LoadUserRecord(userNumber))));
-        return writes;
-    });
-    RecordWritesStored();
+    SaveWithCurrentUser([&] { UpdatePositionEntry(userNumber, after); },
+                        [&] {
+                            return std::vector{UserRecordWrite(
+                                userNumber, Merged(before, after, LoadUserRecord(userNumber)))};
+                        });
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
 #include "gamedata/prompts.h"
-#include "storage/game_lock.h"
 
 namespace {
 
@@ -36,14 +35,7 @@ bool Confirm(const auto&... question) {
 /// The clone and what the character paid or gave for it go to the disk in one save: a node that died
 /// between the two would leave a clone for nothing, or the character in both places.
 void StoreWithClone(const TCloneRecord& clone) {
-    const GameFilesLock lock;
-    LiveWorld.RefreshAll();
-    LiveWorld.SaveAll([&] {
-        std::vector<os::Patch> writes = CurrentUserWrites();
-        writes.push_back(CloneWrite(CurrentUserNumber, clone));
-        return writes;
-    });
-    RecordWritesStored();
+    SaveWithCurrentUser({}, [&] { return std::vector{CloneWrite(CurrentUserNumber, clone)}; });
 }
 
 /// Tells the player when he has none.
