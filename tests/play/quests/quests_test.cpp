@@ -122,6 +122,10 @@ TEST_F(Quests, ACallerWhoseNameBeginsLikeTheProvidersHoldsNothing) {
         EXPECT_EQ(QuestFlagScore(CurrentUser), 0);
         EXPECT_EQ(QuestFlagScore(LoadUserRecord(1)), 40);
         EXPECT_EQ(QuestWinnerName(8), "Smithson");
+        // His name as an editor may have stored it is still his.
+        TUserRecord retyped = LoadUserRecord(1);
+        retyped.RealName = "Christopher Montgomery-Smithson";
+        EXPECT_EQ(QuestFlagScore(retyped), 40);
         // A part won before holders were kept by number: the cut name could be either's, so it is nobody's.
         GameRecord.PuritronSlots[8].ProviderNumber = 0;
         EXPECT_EQ(QuestFlagScore(LoadUserRecord(1)) + QuestFlagScore(CurrentUser), 0);

@@ -63,6 +63,19 @@ TEST_F(MailTest, TwoCallersCorrespondAndAThirdSeesOnlyThePublicMessages) {
     });
 }
 
+TEST_F(MailTest, APrivateLetterCountsAsNewWhateverCaseTheStoredNamesHave) {
+    Visit("N", [] {
+        // As an editor may store them.
+        CurrentUser.Alias = "Raven";
+        CurrentUser.RealName = "Ada Lovelace";
+        for (const char* to : {"RAVEN", "ada lovelace", "SOMEBODY"})
+            Messages().AppendMessage(
+                {{.From = "BO", .To = to, .MessageFlags = message_flag::Private}, {"psst"}});
+        CheckNewMail();
+        EXPECT_THAT(Seen(), HasSubstr("2[2547]"));
+    });
+}
+
 TEST_F(MailTest, PrivateLettersEndWithTheCharacterTheyWereForAndPublicOnesStay) {
     Visit(
         "raven\rSecret plan\ry\rthe gold is buried at 1,2\r\rS\r"
