@@ -100,21 +100,27 @@ bool CanBuildFortress(Place place) {
 }
 
 void NoteFortressEntered() {
-    const int fortress = CurrentUser.MapLevel == InFortress ? CurrentUser.X.get() : 0;
+    NoteFortressEntered(CurrentUser.MapLevel == InFortress ? CurrentUser.X.get() : 0);
+}
+
+void NoteFortressEntered(int fortress) {
     FortressEntered = {fortress, FortressTable.Has(fortress) ? FortressTable[fortress] : TFortressRecord{}};
 }
 
 bool PutOutOfChangedFortress() {
-    if (CurrentUser.MapLevel != InFortress) return false;
-    if (FortressEntered.Number != CurrentUser.X) {
+    // He is inside where he sleeps, or in the menus of one whose gate he has passed.
+    const bool sleepsInside = CurrentUser.MapLevel == InFortress;
+    if (sleepsInside && FortressEntered.Number != CurrentUser.X) {
         NoteFortressEntered();
         return false;
     }
+    if (!sleepsInside && (FortressEntered.Number == 0 || CurrentFortress != FortressEntered.Number))
+        return false;
     if (!FortressEntered.Record.Active) return false;
     const TFortressRecord &then = FortressEntered.Record, &now = FortressTable[FortressEntered.Number];
     const bool guest = now.Owner != CurrentUserNumber;
     if (now.Active && now.Owner == then.Owner && !(guest && now.Password != then.Password)) return false;
-    MoveTo(CurrentUser, PlaceOf(then));
+    if (sleepsInside) MoveTo(CurrentUser, PlaceOf(then));
     if (CurrentFortress == FortressEntered.Number) CurrentFortress = FortressGone;
     FortressEntered = {};
     return true;

@@ -69,6 +69,8 @@ struct EnteredFortress {
 inline EnteredFortress FortressEntered;
 /// Remembers the fortress that the player is inside, if any.
 void NoteFortressEntered();
+/// The same for one whose gate he has passed.
+void NoteFortressEntered(int fortress);
 /// A player inside a fortress that has been abandoned, taken or built anew since he came in, or whose
 /// password has changed for a guest, is put onto its square. Ask once the fortresses have been read again.
 /// True when he was; the fortress menus then end.

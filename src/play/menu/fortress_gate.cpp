@@ -32,7 +32,9 @@ bool PassGate(const TFortressRecord& fortress) {
 
 bool EnterFortressInterior(int fortress) {
     if (!FortressTable.Has(fortress) || !PassGate(FortressTable[fortress])) return false;
+    NoteFortressEntered(fortress);
     RunFortressInteriorMenu();
+    if (CurrentUser.MapLevel != InFortress) FortressEntered = {};  // he left by the gate
     return true;
 }
 

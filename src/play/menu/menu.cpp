@@ -76,8 +76,15 @@ void Perform(RunningMenu& menu) {
     }
 }
 
+/// How many of the running menus work on a fortress. A menu that one of them opens ends with them.
+int fortressMenusRunning = 0;
+
+bool WorksOnFortress(const TMenuRecord& record) {
+    return record.HasFlag(menu_flag::BaseFlag | menu_flag::TradeReport);
+}
+
 bool IsOver(const RunningMenu& menu) {
-    const bool needsFortress = menu.Record.HasFlag(menu_flag::BaseFlag | menu_flag::TradeReport);
+    const bool needsFortress = fortressMenusRunning > 0;
     return menu.Leave || menu.Record.HasFlag(menu_flag::Once) || !CurrentUser.Alive ||
            (needsFortress && CurrentFortress == FortressGone);
 }
@@ -101,12 +108,15 @@ int RunMenu(int number) {
     Introduce(*record);
 
     CurrentStoreNumber = NoStore;
+    const bool onFortress = WorksOnFortress(*record);
+    fortressMenusRunning += onFortress;
     do {
         PrepareRound(menu);
         if (record->HasFlag(menu_flag::BasePic) && SetFortressLocationName()) ++pushedNames;
         menu.Action = ShowMenuAndReadAction(menu.Record, std::exchange(menu.Redisplay, false));
         Perform(menu);
     } while (!IsOver(menu));
+    fortressMenusRunning -= onFortress;
 
     for (; pushedNames > 0; --pushedNames) PopLocationName();
     return menu.Action;

@@ -57,6 +57,34 @@ TEST_F(BundledFortressTest, ANewFortressIsSuppliedAndItsOwnerCanRunIt) {
     EXPECT_THAT(seen, Not(HasSubstr("<unworded")));
 }
 
+TEST_F(BundledFortressTest, AnOwnerInsideAKeepThatWasTakenMeanwhileTakesNothingFromItAndIsPutOut) {
+    // Taken before his next order, or while he says how much he withdraws.
+    for (const auto& [before, after] : {std::pair{"M", "W"}, {"MW", "50\r"}}) {
+        SCOPED_TRACE(after);
+        for (const char* file : {"USERS.DAT", "BASES.DAT"}) os::EraseFile(file);  // a new game for each
+        Visit("Ysalt keep\rYword\rYE", [&] {
+            BuildSomewhere();
+            CurrentUser.ExpertMode = true;
+            const Place square = PlaceOf(FortressTable[1]);
+            LiveWorld.SaveAll();
+            Line().Type(before);
+            Line()
+                .Then([] {
+                    WorldImages otherNode = StoredWorld();
+                    otherNode.Fortresses[1].Owner = 2;
+                    otherNode.Fortresses[1].Treasury = 100;
+                    otherNode.Save({Image::Fortresses});
+                })
+                .Type(after);
+            RunMenu(GateMenu);
+            EXPECT_THAT(Seen(), HasSubstr("The gate stays shut."));
+            EXPECT_EQ(PlaceOf(CurrentUser), square);
+            EXPECT_EQ(CurrentFortress, FortressGone);
+            EXPECT_EQ(StoredWorld().Fortresses[1].Treasury, 100);
+        });
+    }
+}
+
 TEST_F(BundledFortressTest, GoodsChangeHandsAtTheOwnersPrices) {
     const std::string keys = std::string("Ysalt keep\rYword\rY") + "EMD100\rQ" +  // build, fund
                              "GU8\r" + "16\r20\r" + "45\r12\r" +
