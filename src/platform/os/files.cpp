@@ -146,6 +146,7 @@ struct Step {
 constexpr std::string_view JournalName = "SAVING.JNL";
 
 // The journal is a list of steps, each a letter and its fields; a field is its length, a colon and its bytes.
+constexpr std::size_t MostLengthDigits = 9, MostOffsetDigits = 18;  // both well inside 64 bits
 void AppendField(std::string& journal, std::string_view field) {
     journal += std::to_string(field.size()) + ":";
     journal += field;
@@ -168,7 +169,7 @@ std::string Encode(const std::vector<Step>& steps) {
 
 std::optional<std::string> TakeField(std::string_view& journal) {
     const std::size_t colon = journal.find(':');
-    if (colon == std::string_view::npos || colon == 0 || colon > 9) return {};
+    if (colon == std::string_view::npos || colon == 0 || colon > MostLengthDigits) return {};
     std::size_t length = 0;
     for (const char digit : journal.substr(0, colon)) {
         if (digit < '0' || digit > '9') return {};
@@ -195,7 +196,7 @@ std::optional<std::vector<Step>> Decode(std::string_view journal) {
             step.Temporary = *second;
         } else {
             const std::optional<std::string> bytes = TakeField(journal);
-            if (!bytes || second->empty() || second->size() > 18 ||
+            if (!bytes || second->empty() || second->size() > MostOffsetDigits ||
                 second->find_first_not_of("0123456789") != std::string::npos)
                 return {};
             step.Offset = std::stoll(*second);

@@ -14,6 +14,9 @@ constexpr TextRange AskAutoEating{1336, 1342};
 constexpr TextId AutoEatingOn{1343}, AutoEatingOff{1344};
 }  // namespace text
 
+/// The most that the install prompt reads of an answer.
+constexpr int SlotAnswerLength = 32;
+
 void InstallFeatureItem(TItem& target, int slot) {
     if (!CurrentUser.Inventory.Has(slot)) return;
     TItem& program = CurrentUser.Inventory[slot];
@@ -40,7 +43,8 @@ void InstallAll(TItem& target) {
 
 void InstallFeatureItems(TItem& target, std::string_view command) {
     if (command.empty()) {
-        while (const auto slot = AskSlot({.Prompt = text::AskSlot, .NewLineFirst = true, .MaxLength = 32})) {
+        while (const auto slot =
+                   AskSlot({.Prompt = text::AskSlot, .NewLineFirst = true, .MaxLength = SlotAnswerLength})) {
             InstallFeatureItem(target, *slot);
         }
     } else if (command == "INVALL") {
