@@ -8,6 +8,7 @@
 #include "gamedata/level_maps.h"
 #include "gamedata/monsters.h"
 #include "gamedata/objects.h"
+#include "play/combat/combat.h"
 #include "play/quests/conversation.h"
 #include "play/walk/encounters.h"
 #include "play/walk/map_walk.h"
@@ -109,6 +110,22 @@ TEST_F(Scripts, ItemsDoWhatPeopleSayOfThem) {
     });
 }
 
+// Without the badge she tells him where to get one; with it she lets him go, as the Guild says.
+TEST_F(Scripts, AGuildBadgeTakesACallerPastTheRoadAgents) {
+    Visit("badge\r\r Tbadge\r\r P", [] {
+        int agent = FirstDrawnMonster;
+        while (ReadMonsterData(agent).Name.view() != "Road Agent") ASSERT_LT(++agent, MonsterCount());
+        TalkToPerson(ReadMonsterData(agent).TalkTo);
+        EXPECT_THAT(Seen(), HasSubstr("Come back with one"));
+        Give("Guild Badge");
+        LoadFighters(AttackerTemplate, agent);
+        EXPECT_FALSE(FightMonster());
+        EXPECT_TRUE(CurrentUser.Alive);
+        EXPECT_THAT(Seen(), testing::AllOf(HasSubstr("Guild badges go in peace"), HasSubstr("Go on, then"),
+                                           HasSubstr("She waves you through")));
+    });
+}
+
 TEST_F(Scripts, ALaptopOffersTheProgramsInstalledAndKeepsKeyMacros) {
     Walk([](Drifter& ada) {
         CurrentUser.Equipment[equipment::Laptop] = NewItem(FindObjectByName("Laptop"));
@@ -190,7 +207,7 @@ TEST_F(Scripts, ADispatchThatAThiefTookCanBeHadAgain) {
         ada.Then([] { CurrentUser.Inventory[FindDevice(CurrentUser, FindObjectByName("Dispatch"))] = {}; });
         ada.Type("J").Expect("Brinegate's Customs House has a drawer full").Type("QQ");
         go(watchPost).Expect("opens to the watch, and to whoever carries them a dispatch").Type("AQ");
-        go(Brinegate).Type("MJ").Expect("You take one").Type("QQ");
+        go(Brinegate).Expect("M Customs House").Type("MJ").Expect("You take one").Type("QQ");
         ada.Then([] { Give("Vault Key"); });
         go({1, 58, 53}).Type("CZT").Expect("You hold out the dispatch");
         go(watchPost).Type("A").Expect("What will it be?").Type("QQQY");
@@ -248,6 +265,16 @@ TEST_F(Scripts, PeopleAnswerTheNamesThatTheyThemselvesSay) {
         {41, "dispatch\rarmoury\rwarlords\rcinder well\rcustoms house\r", "Not on my beat"},
         {41, "shallows\r", "Fan Hall"},
         {51, "midden\rcounting house\rmirror well\r", "It's soup"},
+        // What sends a caller on, and what he meets on the way there.
+        {11, "medkit\rlocksmiths\rkey\rvault door\rraft\rdispatch\rwatch post\rsluice\rhermit\r",
+         "Can't help you there"},
+        {12, "locksmiths\rkey\rvault door\rmountain\rsalt\rsluice\rbrinegate\r", "blown away"},
+        {13, "locksmiths\rkey\rvault door\rchild\rthief\r", "not in the manual"},
+        {21, "mountain\rroad\rstair\r", "I only do locks"},
+        {22, "sea\rwaygate\r", "Never heard of it"},
+        {23, "person\r", "That is for the committee"},
+        {41, "white room\rbeat\rthief\rjob\r", "Not on my beat"},
+        {101, "mountain\rsecret\rwaygate\rwhere\rbrinegate\rlocksmiths\r", "pretends to be a mushroom"},
     };
     std::string keys;
     for (const Asked& asked : Questions) keys += std::string(asked.Words) + "\r";
