@@ -77,6 +77,23 @@ TEST_F(Scripts, TheTrainerStopsAtALimitAndGoodsSellOnce) {
     EXPECT_EQ(StoredUser().Strength, 34);
 }
 
+// Raised two levels at the gate, from 17 of 30 hit points: the medic counts from the hit points that he has
+// now.
+TEST_F(Scripts, TheMedicOffersWhatSheHeals) {
+    const std::string seen = Walk([](Drifter& ada) {
+        MoveTo(CurrentUser, CinderWell);
+        CurrentUser.Level = 1;
+        CurrentUser.MaxHitPoints = 30;
+        CurrentUser.HitPoints = 17;
+        CurrentUser.Experience = ExperienceForLevel(3);
+        ada.Type("GHY").Type("QQY");
+    });
+    EXPECT_THAT(seen, testing::AllOf(HasSubstr("looks you over: 37 of 50 hit points"),
+                                     HasSubstr("Have 13 hit points restored for 26 credits"),
+                                     HasSubstr("Hit points: 50 of 50")));
+    EXPECT_EQ(StoredUser().Money, 100000 - 26);
+}
+
 TEST_F(Scripts, TheDestituteAreArmedOnceADay) {
     Walk([](Drifter& ada) {
         CurrentUser.Money = 0;
