@@ -288,10 +288,10 @@ TEST_F(Scripts, PeopleAnswerTheNamesThatTheyThemselvesSay) {
         {12, "locksmiths\rkey\rvault door\rmountain\rsalt\rsluice\rbrinegate\r", "blown away"},
         {13, "locksmiths\rkey\rvault door\rchild\rthief\r", "not in the manual"},
         {21, "mountain\rroad\rstair\r", "I only do locks"},
-        {22, "sea\rwaygate\r", "Never heard of it"},
+        {22, "sea\rwaygate\rquay\r", "Never heard of it"},
         {23, "person\r", "That is for the committee"},
         {41, "white room\rbeat\rthief\rjob\r", "Not on my beat"},
-        {101, "mountain\rsecret\rwaygate\rwhere\rbrinegate\rlocksmiths\r", "pretends to be a mushroom"},
+        {101, "mountain\rroad\rsecret\rwaygate\rwhere\rbrinegate\rlocksmiths\r", "pretends to be a mushroom"},
     };
     std::string keys;
     for (const Asked& asked : Questions) keys += std::string(asked.Words) + "\r";
