@@ -60,11 +60,12 @@ struct UserSlots {
     int Own = 0, Free = 0;
 };
 
+/// The board vouches for the name, letter case included: one spelt in other letters is another caller's.
 UserSlots FindUserSlot(std::string_view name) {
     UserSlots slots;
     for (int number = 1; number <= LastCallerRecord && slots.Own == 0; ++number) {
         const TUserRecord user = LoadUserRecord(number);
-        if (EqualsIgnoringCase(user.RealName, name)) slots.Own = number;
+        if (user.RealName == name) slots.Own = number;
         if (slots.Free == 0 && user.IsFree()) slots.Free = number;
     }
     return slots;

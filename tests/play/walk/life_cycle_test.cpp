@@ -25,7 +25,7 @@ struct LifeCycleTest : PlayTest {
     }
 };
 
-TEST_F(LifeCycleTest, ALongNameFindsItsCharacterAgainAndNilUserGetsNone) {
+TEST_F(LifeCycleTest, ALongNameFindsItsCharacterAgainInItsOwnLettersAndNilUserGetsNone) {
     visitor.Name = "Nil User";
     EXPECT_THAT(Play(""), EndsWith("[2][4]"));
     visitor.Name = Repeat('A', 30) + ' ' + Repeat('B', 30);
@@ -33,12 +33,13 @@ TEST_F(LifeCycleTest, ALongNameFindsItsCharacterAgainAndNilUserGetsNone) {
     EXPECT_THAT(Play(""), HasSubstr("[2][3][2453]"));
     EXPECT_EQ(StoredUser(1).RealName, Repeat('A', 30) + " BBBB");
     EXPECT_TRUE(StoredUser(2).IsFree());
-    // As an editor or an older build may have stored him.
+    // A name in other letters is another caller's: he is made anew in the first free record.
     TUserRecord stored = StoredUser(1);
     stored.RealName = Repeat('a', 30) + " bbbb";
     UserFile::Open().Save(1, stored);
-    EXPECT_THAT(Play(""), HasSubstr("[2][3][2453]"));
-    EXPECT_TRUE(StoredUser(2).IsFree());
+    EXPECT_THAT(Play(""), Not(HasSubstr("[2][3]")));
+    EXPECT_EQ(StoredUser(2).RealName, Repeat('A', 30) + " BBBB");
+    EXPECT_EQ(StoredUser(1).RealName, stored.RealName);
 }
 
 TEST_F(LifeCycleTest, NoCallerIsHandedALinkedMonstersRecord) {
