@@ -349,13 +349,17 @@ TEST_F(Warden, StopsWithALineWhenAFileIsMissingOrDamaged) {
         EXPECT_THAT(outcome.Output, HasSubstr(fault.Line));
         PutFile(fault.File, sound);
     }
+    // The clones are opened last, after the world's record, whose loss only warns.
+    for (const char* file : {"MDATA.DAT", "CLONES.DAT"}) os::EraseFile(file);
+    EXPECT_THAT(RunProgram("WARDEN").Output,
+                testing::ContainsRegex("cannot open MDATA.DAT.*\n.*cannot open CLONES.DAT"));
 }
 
 TEST_F(Warden, RefusesWhatTheGameRefusesAndWritesNothing) {
     MessageBase::Open().AppendMessage({{.From = "SANDY"}, {"a letter"}});
-    for (const auto& [file, line] : LiveFileLines) {
+    for (const auto& [file, line, excess] : LiveFileLines) {
         const std::string sound = os::ReadFile(file);
-        PutFile(file, std::string(sound.size(), '\xFF'));
+        PutFile(file, std::string(sound.size() + excess, '\xFF'));
         const auto before = AllFiles();
         const Outcome outcome = RunProgram("WARDEN");
         EXPECT_EQ(outcome.ExitCode, 1) << file;
