@@ -129,7 +129,8 @@ bool HoldsEveryUsersRecord(std::string_view bytes) {
 bool IsSoundUserFile(std::string_view bytes) {
     if (!HoldsEveryUsersRecord<TUserRecord>(bytes)) return false;
     for (int number = 1; number < RecordsPerUserFile; ++number) {
-        if (RecordFrom<TUserRecord>(bytes.substr(number * sizeof(TUserRecord))).RealName.empty()) return false;
+        if (RecordFrom<TUserRecord>(bytes.substr(number * sizeof(TUserRecord))).RealName.empty())
+            return false;
     }
     return true;
 }

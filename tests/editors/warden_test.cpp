@@ -156,6 +156,8 @@ TEST_F(Warden, RefusesAFieldThatDoesNotReadAndStoresNothing) {
         {Alt('m') + Tab + "300, 1, 2" + Alt('d'), "Coordinates (X,Y,Z) must be three numbers"},
         {Alt('m') + Tabs(2) + "1 2 3" + Alt('d'), "EMWarp Anchor (X,Y,Z) must be three numbers"},
         {Alt('i') + Tab + "spoon" + Alt('n'), "Inv/Equip Item Invalid: \"spoon\""},
+        {Alt('p') + Tab + EraseField + "  " + Alt('n'),
+         "Real Name must be a name, or NIL USER for a free record."},
     };
     const auto before = AllFiles();
     Editor warden("WARDEN");

@@ -167,7 +167,8 @@ TEST_F(LiveFileCheck, TakesWhatTheGameReadsWithoutHarm) {
     ChangeRecord<TUserRecord>("USERS.DAT", 0, [](auto& user) { user = {}; });  // it holds nobody
     ChangeRecord<TCloneRecord>("CLONES.DAT", 255, [](auto& clone) { SetFirstByte(clone.Alive, 255); });
     ChangeRecord<TFortressTable>("BASES.DAT", 0, [](auto& table) { SetFirstByte(table[9].Active, 2); });
-    ChangeRecord<TPlayerPositionTable>("USERIDX.DAT", 0, [](auto& table) { SetFirstByte(table[255].Alive, 2); });
+    ChangeRecord<TPlayerPositionTable>("USERIDX.DAT", 0,
+                                       [](auto& table) { SetFirstByte(table[255].Alive, 2); });
     // The first object is read and skipped, and only the first 1,020 bytes of the positions are read.
     ChangeRecord<TItem>("OBJECTS.DAT", 0, [](auto& object) { object.Uses = 1; });
     PutFile("USERIDX.DAT", os::ReadFile("USERIDX.DAT") + "more");
@@ -198,7 +199,10 @@ TEST_F(LiveFileCheck, RefusesAValueThatNoWriterStores) {
         {"register of zeros", [] { PutFile("USERS.DAT", std::string(256 * sizeof(TUserRecord), '\0')); },
          "Error - USERS.DAT has been corrupted!"},
         {"one user too many",
-         [] { PutFile("USERS.DAT", os::ReadFile("USERS.DAT") + std::string(BytesOf(UserFile::Open().Load(MaxUsers)))); },
+         [] {
+             PutFile("USERS.DAT",
+                     os::ReadFile("USERS.DAT") + std::string(BytesOf(UserFile::Open().Load(MaxUsers))));
+         },
          "Error - USERS.DAT has been corrupted!"},
         {"one clone too many",
          [] { PutFile("CLONES.DAT", os::ReadFile("CLONES.DAT") + std::string(sizeof(TCloneRecord), '\0')); },
