@@ -88,7 +88,10 @@ int ClaimUserSlot() {
     const int number = slots.Own != 0 ? slots.Own : slots.Free;
     if (number == NoSlot) return NoSlot;
     if (!(OwnRecord = UserFile::TryHoldRecord(number))) return OnAnotherNode;
-    if (slots.Own == 0) SaveUserRecord(number, {.RealName = name});
+    if (slots.Own == 0) {
+        ForgetFormerHolder(number);
+        SaveUserRecord(number, {.RealName = name});
+    }
     return number;
 }
 
@@ -110,13 +113,14 @@ void RetireClone(int user) {
 bool makingCharacter = false;
 
 void NewCharacter() {
-    // The character who held the record until now ends here, on the disk too, before the scripts ask their
-    // questions, during which the line may drop or the node die.
-    EndCharacter(CurrentUserNumber, CurrentUser);
     const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
-    CurrentUser = unborn;
-    SaveCurrentUser();
+    // The character who held the record until now ends here, on the disk too, with his team, before the
+    // scripts ask their questions, during which the line may drop or the node die.
+    SaveWithCurrentUser([&] {
+        EndCharacter(CurrentUserNumber, CurrentUser);
+        CurrentUser = unborn;
+    });
     RetireClone(CurrentUserNumber);
     // A stop before they are done keeps only his claim, so that he is made anew at the next call: no name
     // that he has not answered, such as the board's, stays his alias.
