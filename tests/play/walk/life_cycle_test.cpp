@@ -277,3 +277,13 @@ TEST_F(NewDrifterTest, OneKilledAtTheFirstQuestionIsAskedToMakeHisCharacterAtThe
         EXPECT_THAT(Play(""), AllOf(HasSubstr("call you?"), Not(HasSubstr("OLD WOLF")))) << what;
     }
 }
+
+TEST_F(NewDrifterTest, TheWorldsOwnNamesAreNobodysAlias) {
+    // The owner of the world's keeps, and a monster who stands for a character before his record is made.
+    const std::string seen = Play("locals\rLazarus Dunn\rWolf\r");
+    std::size_t refusals = 0;
+    for (std::size_t at = 0; (at = seen.find("answers to that already", at)) != std::string::npos; ++at)
+        ++refusals;
+    EXPECT_EQ(refusals, 2);
+    EXPECT_EQ(StoredUser(NpcOwner).Alias, "LOCALS");
+}
