@@ -13,6 +13,6 @@ bool HoldsSoundValues(const TMDataRecord& game);
 
 /// The line that names the first live file whose size or content no game can have written: a name longer
 /// than its field, a character's record without a name, a team or a line count past what there is, a letter
-/// whose text lies outside MSGBDY.DAT. A missing file is sound, since it is made new. A file that cannot be read, and a
-/// USERIDX.DAT cut short, end the program as a failed read does. Only reads.
+/// whose text lies outside MSGBDY.DAT. A missing file is sound, since it is made new. A file that cannot be
+/// read, and a USERIDX.DAT cut short, end the program as a failed read does. Only reads.
 std::optional<std::string_view> FindDamagedLiveFile();
