@@ -63,7 +63,7 @@ bool HoldsAlias(int n, const TUserRecord& user, std::string_view alias) {
 }
 
 /// Also before the maintenance has made the monster's record.
-bool IsLinkedMonstersName(std::string_view name) {
+bool NamesALinkedMonster(std::string_view name) {
     for (int monster = 1; monster <= MonsterCount(); ++monster) {
         if (MonsterZone(monster).HasFlag(monster_flag::IsReal) &&
             EqualsIgnoringCase(ReadMonsterData(monster).Name, name))
@@ -73,7 +73,7 @@ bool IsLinkedMonstersName(std::string_view name) {
 }
 
 bool NameTaken(std::string_view name) {
-    if (IsLinkedMonstersName(name)) return true;
+    if (NamesALinkedMonster(name)) return true;
     for (int n = 1; n <= MaxUsers; ++n) {
         const TUserRecord user = LoadUserRecord(n);
         if (n != CurrentUserNumber && (EqualsIgnoringCase(user.RealName, name) || HoldsAlias(n, user, name)))
