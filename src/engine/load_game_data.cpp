@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "common/exit_chain.h"
-#include "door/caller.h"
 #include "door/output.h"
 #include "gamedata/data_set.h"
 #include "gamedata/door_codes.h"
@@ -61,12 +60,7 @@ void RefuseOutdatedLiveFiles() {
           "5.00 specifications. You MUST reset the game. You can do this by running", "RESET.EXE", ""}) {
         WriteLine(line);
     }
-    // A maintenance run has no caller to press it, and mostly no terminal: a wait would end as a lost
-    // carrier.
-    if (Caller.BbsType != BbsKind::Maintenance) {
-        WriteText("Press any key to continue.");
-        GetKey();
-    }
+    WaitForKeyBeforeFault("Press any key to continue.");
     Halt(FaultExitCode);
 }
 

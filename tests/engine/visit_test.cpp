@@ -139,13 +139,11 @@ TEST_F(VisitTest, EveryStopOfAMaintenanceRunIsToldOnStandardError) {
     for (const auto& [switches, prepare, told] : cases) {
         visitor.Switches = switches;
         prepare();
-        Play(" ");
+        // Nobody is there to press a key, as under cron: the one line is all.
+        Play("");
         EXPECT_EQ(outcome.ExitCode, ExitFailure);
-        EXPECT_THAT(outcome.Errors, HasSubstr(told));
+        EXPECT_THAT(outcome.Errors, AllOf(HasSubstr(told), Not(HasSubstr("Carrier"))));
     }
-    // Nobody is there to press a key, as under cron: the one line is all.
-    Play("");
-    EXPECT_THAT(outcome.Errors, AllOf(HasSubstr("ZVER500.DAT is missing"), Not(HasSubstr("Carrier"))));
 }
 
 TEST_F(VisitTest, AMissingVersionFileIsToldOnALineOfItsOwnAndOnStandardError) {
