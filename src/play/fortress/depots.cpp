@@ -1,7 +1,9 @@
 #include "play/fortress/depots.h"
 
+#include <optional>
 #include <vector>
 
+#include "gamedata/fortress_stock.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/inventory.h"
 #include "gamedata/inventory_display.h"
@@ -53,13 +55,16 @@ public:
     bool Run() {
         std::vector<TItem> goods = GoodsInStock();
         if (!goods.empty()) List(goods);
-        for (; !goods.empty(); goods = GoodsInStock()) {
+        for (bool late = false; !goods.empty(); goods = GoodsInStock()) {
+            // What another caller left of the stock.
+            if (late) List(goods);
             const auto entry =
                 AskSlot({.Prompt = counter_.Ask, .Last = static_cast<int>(goods.size()), .List = [&] {
                              List(goods);
                          }});
             if (!entry) return true;
-            Offer(goods[*entry - 1]);
+            late = !Offer(goods[*entry - 1]);
+            if (putOut_) return true;
             RefreshPictelScreen();
         }
         Print(counter_.NothingLeft);
@@ -93,20 +98,38 @@ private:
         NewLine();
     }
 
-    void Offer(const TItem& item) {
+    /// What he takes is counted against the stock on the disk, which another caller may have drawn on
+    /// while he answered. False when too little was left for it.
+    bool Offer(const TItem& item) {
         Print(counter_.Offer, ItemName(item), counter_.OfferCost, ShownCost(item));
-        if (!AskYesNo(counter_.AskAccept)) return NewLine();
-        if (!IsDepot() && CurrentUser.Money < Price(item)) return Print(text::CannotAfford);
-        if (!GiveItem(CurrentUser, item)) return Print(text::PackIsFull);
-        stock_ -= Units(item);
-        PayIntoTreasury(fortress_, Price(item));
-        Print(counter_.Accepted);
+        if (!AskYesNo(counter_.AskAccept)) {
+            NewLine();
+            return true;
+        }
+        std::optional<TextId> outcome;
+        bool late = false;
+        putOut_ = !ClaimInFortress([&] {
+            if (Units(item) > stock_) {
+                late = true;
+            } else if (!IsDepot() && CurrentUser.Money < Price(item)) {
+                outcome = text::CannotAfford;
+            } else if (!GiveItem(CurrentUser, item)) {
+                outcome = text::PackIsFull;
+            } else {
+                stock_ -= Units(item);
+                PayIntoTreasury(fortress_, Price(item));
+                outcome = counter_.Accepted;
+            }
+        });
+        if (outcome) Print(*outcome);
+        return !late;
     }
 
     int fortress_;
     const Counter& counter_;
     Stock& stock_;
     int unitPrice_;
+    bool putOut_ = false;
 };
 
 void RunDepot(int fortress, const Counter& counter, auto& stock) {

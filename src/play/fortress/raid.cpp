@@ -63,15 +63,18 @@ public:
 private:
     void TellOwner(const auto&... pieces) const { AppendToPlayerNews(fortress_.Owner, pieces...); }
 
-    /// A shield store keeps its charge in Var1 and its capacity in Var2.
+    /// A shield store keeps its charge in Var1 and its capacity in Var2. The charge is drawn from the energy
+    /// stock as the disk has it, which the owner may have drawn on meanwhile.
     void RechargeShields() {
-        TItem* const shields = FindStockItem(number_, application::FortressShield);
-        if (!shields) return;
-        const std::int64_t missing = std::int64_t{shields->Var2} - shields->Var1;
-        const std::int64_t drawn =
-            std::max<std::int64_t>(std::min<std::int64_t>(missing, fortress_.EnergyStock), 0);
-        shields->Var1 += drawn;
-        fortress_.EnergyStock -= drawn;
+        SaveWithCurrentUser([this] {
+            TItem* const shields = FindStockItem(number_, application::FortressShield);
+            if (!shields) return;
+            const std::int64_t missing = std::int64_t{shields->Var2} - shields->Var1;
+            const std::int64_t drawn =
+                std::max<std::int64_t>(std::min<std::int64_t>(missing, fortress_.EnergyStock), 0);
+            shields->Var1 += drawn;
+            fortress_.EnergyStock -= drawn;
+        });
     }
 
     void FireDefenceWeapon() const {
