@@ -85,6 +85,7 @@ void IdleWait(os::Milliseconds limit) {
 
 std::optional<char> AwaitKey(os::Milliseconds deadline) {
     if (MacrosEnabled && !macroQueue.empty()) return TakeFirst(macroQueue);
+    if (KeyWaitCheck) KeyWaitCheck();
     for (int round = 0;; ++round) {
         CheckCarrier();
         CheckTimeLimit();

@@ -1,6 +1,7 @@
 #include "engine/run_game.h"
 
 #include "common/exit_chain.h"
+#include "common/invariant.h"
 #include "common/random.h"
 #include "door/input.h"
 #include "door/output.h"
@@ -126,6 +127,7 @@ RunKind StartGame(const std::vector<std::string>& arguments) {
     LoadGameData();
     OpenMessageBase();
     GameStarted = true;
+    if (InvariantsChecked) KeyWaitCheck = CheckWorldIsStored;
     HookMain();
     return maintenanceOnly ? RunKind::MaintenanceOnly : RunKind::Visit;
 }

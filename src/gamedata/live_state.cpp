@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "common/invariant.h"
 #include "platform/os/process.h"
 #include "storage/game_lock.h"
 
@@ -202,6 +203,12 @@ void SaveClone(int user, const TCloneRecord& clone) {
     }
     Opened(ClonesFile).Write(user, clone);
     Opened(ClonesFile).Sync();
+}
+
+void CheckWorldIsStored() {
+    if (GameFilesLock::IsHeld() || LiveWorld.GameHasEnded()) return;
+    const std::string taken = LiveWorld.UnstoredTakes();
+    Invariant(taken.empty(), "the game waits for its caller with a take that is not stored: " + taken);
 }
 
 MessageBase& Messages() { return Opened(MailFiles); }

@@ -98,6 +98,11 @@ std::vector<os::Patch> HeldRecordWrites();
 /// `others` gives the writes of other records that go with his, such as his clone's.
 void SaveWithCurrentUser(const std::function<void()>& change = {}, const RecordWrites& others = {});
 
+/// Outside a turn of the game lock, nothing that others can take from has been taken in memory alone: every
+/// change of a fortress, and every take of an object, is made and stored in one turn. The builds that check
+/// invariants ask it whenever the game waits for its caller.
+void CheckWorldIsStored();
+
 MessageBase& Messages();
 
 /// Copies a character's position and life into his entry of PlayerPositionTable.

@@ -105,6 +105,17 @@ TEST_F(SharedWorld, ATakeThatComesTooLateIsRefusedNotMadeFromNothing) {
     }
 }
 
+TEST_F(SharedWorld, WhatIsTakenInMemoryAloneIsNamedAndWhatIsAddedMayWait) {
+    first.Objects.Create({.Device = 7});
+    EXPECT_EQ(first.UnstoredTakes(), "");
+    first.Objects.Remove(1);
+    EXPECT_EQ(first.UnstoredTakes(), "an object");
+    first.SaveAll();
+    EXPECT_EQ(first.UnstoredTakes(), "");
+    first.Fortresses[1].Toll = 3;
+    EXPECT_EQ(first.UnstoredTakes(), "fortress 1");
+}
+
 TEST_F(SharedWorld, ATollDoesNotReachTheNextFortressOfASlotAndNewOnesBothStand) {
     first.Fortresses[1] = Fortress("REBUILT", 20);
     second.Fortresses[1].Treasury += 5;
