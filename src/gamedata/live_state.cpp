@@ -126,13 +126,6 @@ os::Patch CloneWrite(int user, const TCloneRecord& clone) {
     return Opened(ClonesFile).PatchOf(user, clone);
 }
 
-os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change) {
-    SettlePendingWrite();  // of an earlier save whose caller did not say that it was stored
-    TUserRecord stored = LoadUserRecord(CurrentUserNumber);
-    change(stored);
-    return UserRecordWrite(CurrentUserNumber, stored);
-}
-
 std::vector<os::Patch> CurrentUserWrites() {
     SettlePendingWrite();
     std::vector<os::Patch> writes{UserRecordWrite(
@@ -141,10 +134,16 @@ std::vector<os::Patch> CurrentUserWrites() {
     return writes;
 }
 
+namespace {
+
+/// Once the save that carried his record's writes has returned, what they wrote is known to be on the disk,
+/// and not his own change to merge again.
 void RecordWritesStored() {
     if (KnownOnceStored) KnownUser = KnownOnceStored->Known;
     KnownOnceStored.reset();
 }
+
+}  // namespace
 
 void SaveWithCurrentUser(const std::function<void()>& change, const RecordWrites& others) {
     const GameFilesLock lock;

@@ -70,14 +70,9 @@ void SyncUserFile();
 // or none. Ask for them under the game lock, as the save does. The user must be a record number.
 os::Patch UserRecordWrite(int user, const TUserRecord& record);
 os::Patch CloneWrite(int user, const TCloneRecord& clone);
-/// His stored record with the change made to it, which the caller makes to CurrentUser too: for what he
-/// gains or pays with a change that is claimed at once.
-os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change);
-/// His record as SaveCurrentUser would write it.
+/// His record as SaveCurrentUser would write it. What it writes counts as known once the next save or step
+/// finds it on the disk; SaveWithCurrentUser knows it at once.
 std::vector<os::Patch> CurrentUserWrites();
-/// Call it once the save that carried his record's writes has returned: what they wrote is then known to be
-/// on the disk, and not his own change to merge again.
-void RecordWritesStored();
 /// While it lives, SaveUserRecord and SaveClone keep what they write in it, and LoadUserRecord and LoadClone
 /// read that back; its Writes are for the save that stores them with the images. One at a time.
 class RecordWriteBatch {
