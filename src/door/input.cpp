@@ -99,6 +99,7 @@ std::optional<char> AwaitKey(os::Milliseconds deadline) {
 
 std::optional<char> ReadKeyBefore(os::Milliseconds deadline) {
     const std::optional<char> key = AwaitKey(deadline);
+    if (KeyWaitOver) KeyWaitOver();
     if (key) ResetLineState();
     return key;
 }

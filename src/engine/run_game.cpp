@@ -1,7 +1,6 @@
 #include "engine/run_game.h"
 
 #include "common/exit_chain.h"
-#include "common/invariant.h"
 #include "common/random.h"
 #include "door/input.h"
 #include "door/output.h"
@@ -127,7 +126,8 @@ RunKind StartGame(const std::vector<std::string>& arguments) {
     LoadGameData();
     OpenMessageBase();
     GameStarted = true;
-    if (InvariantsChecked) KeyWaitCheck = CheckWorldIsStored;
+    KeyWaitCheck = BeforeCallerWait;
+    KeyWaitOver = AfterCallerWait;
     HookMain();
     return maintenanceOnly ? RunKind::MaintenanceOnly : RunKind::Visit;
 }

@@ -204,10 +204,52 @@ void SaveClone(int user, const TCloneRecord& clone) {
     Opened(ClonesFile).Sync();
 }
 
+namespace {
+
+/// The turn of a script that RunInTurns runs, while it is not waiting for the caller.
+std::optional<GameFilesLock> scriptTurn;
+int scriptsInTurns = 0;
+
+void BeginScriptTurn() {
+    scriptTurn.emplace();
+    LiveWorld.RefreshAll();
+}
+
+void EndScriptTurn() {
+    if (!scriptTurn) return;
+    if (CurrentUserNumber != 0) {
+        LiveWorld.SaveAll(CurrentUserWrites);
+        RecordWritesStored();
+    } else {
+        LiveWorld.SaveAll();
+    }
+    scriptTurn.reset();
+}
+
 void CheckWorldIsStored() {
     if (GameFilesLock::IsHeld() || LiveWorld.GameHasEnded()) return;
     const std::string taken = LiveWorld.UnstoredTakes();
     Invariant(taken.empty(), "the game waits for its caller with a take that is not stored: " + taken);
+}
+
+}  // namespace
+
+void RunInTurns(const std::function<void()>& run) {
+    if (GameFilesLock::IsHeld()) return run();
+    ++scriptsInTurns;
+    BeginScriptTurn();
+    run();
+    EndScriptTurn();
+    --scriptsInTurns;
+}
+
+void BeforeCallerWait() {
+    EndScriptTurn();
+    if (InvariantsChecked && WorldCheckedAtWaits) CheckWorldIsStored();
+}
+
+void AfterCallerWait() {
+    if (scriptsInTurns > 0 && !scriptTurn) BeginScriptTurn();
 }
 
 MessageBase& Messages() { return Opened(MailFiles); }

@@ -93,10 +93,19 @@ std::vector<os::Patch> HeldRecordWrites();
 /// `others` gives the writes of other records that go with his, such as his clone's.
 void SaveWithCurrentUser(const std::function<void()>& change = {}, const RecordWrites& others = {});
 
+/// A data set's script reaches the images by their addresses, and may wait for the caller between reading
+/// a keep and changing it. So a script that the caller starts runs in turns that its waits divide: under the
+/// game lock the world is read again as it starts and after each wait, and what it changed is stored with his
+/// record before each wait and as it ends. Inside a turn or a save it simply runs.
+void RunInTurns(const std::function<void()>& run);
+
 /// Outside a turn of the game lock, nothing that others can take from has been taken in memory alone: every
-/// change of a fortress, and every take of an object, is made and stored in one turn. The builds that check
-/// invariants ask it whenever the game waits for its caller.
-void CheckWorldIsStored();
+/// change of a fortress, and every take of an object, is made and stored in one turn. Where invariants are
+/// checked, it is asked whenever the game waits for its caller, unless a test sets this.
+inline bool WorldCheckedAtWaits = true;
+/// For the door's key waits: each ends a script's turn and checks the world, or begins the next turn.
+void BeforeCallerWait();
+void AfterCallerWait();
 
 MessageBase& Messages();
 

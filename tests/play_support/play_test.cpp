@@ -64,7 +64,7 @@ std::string PlayTest::RunBody(std::string_view keys, const Body& body, bool halt
         Line().Type(visitor.LogOnKeys);
         StartGame(visitor.Switches);
         // A body sets the tables in memory as it likes, and stores them when it means to.
-        KeyWaitCheck = {};
+        WorldCheckedAtWaits = false;
         LogOn();
         Seen();
         ResetLineState();
