@@ -48,8 +48,13 @@ constexpr Counter MedicalSale{Medical, {2009}, {2032}, {2038}, {2039}, {2040}, {
 template <typename Stock>
 class Visit {
 public:
-    Visit(int fortress, const Counter& counter, Stock& stock, int unitPrice = 0)
-        : fortress_(fortress), counter_(counter), stock_(stock), unitPrice_(unitPrice) {}
+    /// A sale's unit price is the keep's own, which its owner may change while a buyer answers.
+    Visit(int fortress, const Counter& counter, Stock& stock, const Word* unitPrice = nullptr)
+        : fortress_(fortress),
+          counter_(counter),
+          stock_(stock),
+          priceNow_(unitPrice),
+          unitPrice_(unitPrice ? unitPrice->get() : 0) {}
 
     /// False when it ended for want of goods.
     bool Run() {
@@ -66,6 +71,10 @@ public:
             late = !Offer(goods[*entry - 1]);
             if (putOut_) return true;
             RefreshPictelScreen();
+            if (!priceNow_ || *priceNow_ == unitPrice_) continue;
+            // The owner has set a new price, or ended the sale.
+            if (*priceNow_ == 0) break;
+            unitPrice_ = *priceNow_;
         }
         Print(counter_.NothingLeft);
         return false;
@@ -109,7 +118,7 @@ private:
         std::optional<TextId> outcome;
         bool late = false;
         putOut_ = !ClaimInFortress([&] {
-            if (Units(item) > stock_) {
+            if (Units(item) > stock_ || (priceNow_ && *priceNow_ != unitPrice_)) {
                 late = true;
             } else if (!IsDepot() && CurrentUser.Money < Price(item)) {
                 outcome = text::CannotAfford;
@@ -128,7 +137,8 @@ private:
     int fortress_;
     const Counter& counter_;
     Stock& stock_;
-    int unitPrice_;
+    const Word* priceNow_;
+    int unitPrice_;  // as he was told it
     bool putOut_ = false;
 };
 
@@ -137,10 +147,10 @@ void RunDepot(int fortress, const Counter& counter, auto& stock) {
     Visit(fortress, counter, stock).Run();
 }
 
-void RunSale(int fortress, const Counter& counter, Long& forSale, int unitPrice) {
+void RunSale(int fortress, const Counter& counter, Long& forSale, const Word& unitPrice) {
     if (forSale == 0 || unitPrice == 0) {
         Print(counter.NoStock);
-    } else if (Visit(fortress, counter, forSale, unitPrice).Run()) {
+    } else if (Visit(fortress, counter, forSale, &unitPrice).Run()) {
         return;
     }
     NewLineWaitForKey();

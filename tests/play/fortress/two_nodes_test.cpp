@@ -93,6 +93,22 @@ const Case Cases[] = {
          EXPECT_EQ(world.Fortresses[Keep].EnergyStock, 20);
          EXPECT_EQ(FindApplication(user, application::Ammunition), 0);
      }},
+    {"a visitor buys energy at a unit price that the owner raised meanwhile",
+     [] {
+         TFortressRecord& keep = AddKeep(Stranger);
+         keep.EnergyForSale = 60;
+         keep.EnergyUnitPrice = 3;
+         DefinitionTable[application::Ammunition].Stores.Set(28);
+         DefinitionTable[application::Ammunition].Var1 = 4;  // 25 rounds of 2 energy
+     },
+     [] { TakeEnergyProduction(Keep); }, "1\r",
+     [](WorldImages& world) { world.Fortresses[Keep].EnergyUnitPrice = 9; }, "Yq\r", "450\r\n\r\n[2020]q\r\n",
+     [](const WorldImages& world, const TUserRecord& user) {
+         EXPECT_EQ(world.Fortresses[Keep].EnergyForSale, 60);
+         EXPECT_EQ(world.Fortresses[Keep].Treasury, 0);
+         EXPECT_EQ(user.Money, 1000);
+         EXPECT_EQ(FindApplication(user, application::Ammunition), 0);
+     }},
     {"the last dose goes to another caller while he answers",
      [] {
          AddKeep(1).MedicalStock = 1;
