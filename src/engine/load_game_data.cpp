@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/exit_chain.h"
+#include "door/caller.h"
 #include "door/output.h"
 #include "gamedata/data_set.h"
 #include "gamedata/door_codes.h"
@@ -60,8 +61,12 @@ void RefuseOutdatedLiveFiles() {
           "5.00 specifications. You MUST reset the game. You can do this by running", "RESET.EXE", ""}) {
         WriteLine(line);
     }
-    WriteText("Press any key to continue.");
-    GetKey();
+    // A maintenance run has no caller to press it, and mostly no terminal: a wait would end as a lost
+    // carrier.
+    if (Caller.BbsType != BbsKind::Maintenance) {
+        WriteText("Press any key to continue.");
+        GetKey();
+    }
     Halt(FaultExitCode);
 }
 

@@ -143,6 +143,9 @@ TEST_F(VisitTest, EveryStopOfAMaintenanceRunIsToldOnStandardError) {
         EXPECT_EQ(outcome.ExitCode, ExitFailure);
         EXPECT_THAT(outcome.Errors, HasSubstr(told));
     }
+    // Nobody is there to press a key, as under cron: the one line is all.
+    Play("");
+    EXPECT_THAT(outcome.Errors, AllOf(HasSubstr("ZVER500.DAT is missing"), Not(HasSubstr("Carrier"))));
 }
 
 TEST_F(VisitTest, AMissingVersionFileIsToldOnALineOfItsOwnAndOnStandardError) {
