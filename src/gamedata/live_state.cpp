@@ -145,10 +145,20 @@ void RecordWritesStored() {
 
 }  // namespace
 
+namespace {
+
+/// The changes of SaveWithCurrentUser that are running. None waits for the caller, but should one poll for
+/// a key, a script's turn must not be stored in the middle of it.
+int changesRunning = 0;
+
+}  // namespace
+
 void SaveWithCurrentUser(const std::function<void()>& change, const RecordWrites& others) {
     const GameFilesLock lock;
     LiveWorld.RefreshAll();
+    ++changesRunning;
     if (change) change();
+    --changesRunning;
     LiveWorld.SaveAll([&] {
         std::vector<os::Patch> writes = CurrentUserWrites();
         if (others) std::ranges::move(others(), std::back_inserter(writes));
@@ -244,12 +254,13 @@ void RunInTurns(const std::function<void()>& run) {
 }
 
 void BeforeCallerWait() {
+    if (changesRunning > 0) return;
     EndScriptTurn();
     if (InvariantsChecked && WorldCheckedAtWaits) CheckWorldIsStored();
 }
 
 void AfterCallerWait() {
-    if (scriptsInTurns > 0 && !scriptTurn) BeginScriptTurn();
+    if (changesRunning == 0 && scriptsInTurns > 0 && !scriptTurn) BeginScriptTurn();
 }
 
 MessageBase& Messages() { return Opened(MailFiles); }
