@@ -85,6 +85,7 @@ void IdleWait(os::Milliseconds limit) {
 
 std::optional<char> AwaitKey(os::Milliseconds deadline) {
     if (MacrosEnabled && !macroQueue.empty()) return TakeFirst(macroQueue);
+    if (KeyWaitCheck) KeyWaitCheck();
     for (int round = 0;; ++round) {
         CheckCarrier();
         CheckTimeLimit();
@@ -98,6 +99,7 @@ std::optional<char> AwaitKey(os::Milliseconds deadline) {
 
 std::optional<char> ReadKeyBefore(os::Milliseconds deadline) {
     const std::optional<char> key = AwaitKey(deadline);
+    if (KeyWaitOver) KeyWaitOver();
     if (key) ResetLineState();
     return key;
 }

@@ -25,6 +25,9 @@ inline bool LastKeyFromCaller = false;
 constexpr std::chrono::milliseconds IdleTime{50};
 /// Called in each round of a wait for a key; the rounds count from 0.
 inline std::function<void(int round)> KeyWaitHook;
+/// Called once as a wait for a key begins, and once as it ends: for what is done, or must hold, whenever
+/// the game waits for its caller.
+inline std::function<void()> KeyWaitCheck, KeyWaitOver;
 
 /// Never 0.
 char DoorReadKey();

@@ -126,6 +126,8 @@ RunKind StartGame(const std::vector<std::string>& arguments) {
     LoadGameData();
     OpenMessageBase();
     GameStarted = true;
+    KeyWaitCheck = BeforeCallerWait;
+    KeyWaitOver = AfterCallerWait;
     HookMain();
     return maintenanceOnly ? RunKind::MaintenanceOnly : RunKind::Visit;
 }

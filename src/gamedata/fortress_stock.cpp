@@ -138,6 +138,16 @@ bool LeaveChangedFortress() {
     return true;
 }
 
+bool ClaimInFortress(const std::function<void()>& change) {
+    bool putOut = false;
+    SaveWithCurrentUser([&] {
+        putOut = PutOutOfChangedFortress();
+        if (!putOut) change();
+    });
+    if (putOut) TellPutOut();
+    return !putOut;
+}
+
 bool EnterFortress(int fortress) {
     if (!FortressTable.Has(fortress) || !AskYesNo(text::AskEnter)) return false;
     MoveTo(CurrentUser, InsideFortress(fortress));

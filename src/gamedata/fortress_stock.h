@@ -2,6 +2,7 @@
 // Each function is safe for a number that is no fortress, which has no devices.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "common/records/fortress.h"
@@ -79,6 +80,11 @@ bool PutOutOfChangedFortress();
 void TellPutOut();
 /// The same after reading the fortresses again; it tells him. For each thing that he does inside.
 bool LeaveChangedFortress();
+/// The one turn in which a feature inside a fortress changes what others can take from: the world is read
+/// again under the game lock, and unless he is put out of a fortress that has changed since he came in,
+/// the change runs on the world as the disk has it and is stored with his record, all or nothing. The change
+/// checks again what it takes, and must not wait for the caller. False, and he is told, when he was put out.
+bool ClaimInFortress(const std::function<void()>& change);
 
 /// Each asks the player, and on yes moves him into the fortress or onto its square.
 bool EnterFortress(int fortress);

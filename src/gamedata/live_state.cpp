@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "common/invariant.h"
 #include "platform/os/process.h"
 #include "storage/game_lock.h"
 
@@ -125,13 +126,6 @@ os::Patch CloneWrite(int user, const TCloneRecord& clone) {
     return Opened(ClonesFile).PatchOf(user, clone);
 }
 
-os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change) {
-    SettlePendingWrite();  // of an earlier save whose caller did not say that it was stored
-    TUserRecord stored = LoadUserRecord(CurrentUserNumber);
-    change(stored);
-    return UserRecordWrite(CurrentUserNumber, stored);
-}
-
 std::vector<os::Patch> CurrentUserWrites() {
     SettlePendingWrite();
     std::vector<os::Patch> writes{UserRecordWrite(
@@ -140,15 +134,31 @@ std::vector<os::Patch> CurrentUserWrites() {
     return writes;
 }
 
+namespace {
+
+/// Once the save that carried his record's writes has returned, what they wrote is known to be on the disk,
+/// and not his own change to merge again.
 void RecordWritesStored() {
     if (KnownOnceStored) KnownUser = KnownOnceStored->Known;
     KnownOnceStored.reset();
 }
 
+}  // namespace
+
+namespace {
+
+/// The changes of SaveWithCurrentUser that are running. None waits for the caller, but should one poll for
+/// a key, a script's turn must not be stored in the middle of it.
+int changesRunning = 0;
+
+}  // namespace
+
 void SaveWithCurrentUser(const std::function<void()>& change, const RecordWrites& others) {
     const GameFilesLock lock;
     LiveWorld.RefreshAll();
+    ++changesRunning;
     if (change) change();
+    --changesRunning;
     LiveWorld.SaveAll([&] {
         std::vector<os::Patch> writes = CurrentUserWrites();
         if (others) std::ranges::move(others(), std::back_inserter(writes));
@@ -202,6 +212,55 @@ void SaveClone(int user, const TCloneRecord& clone) {
     }
     Opened(ClonesFile).Write(user, clone);
     Opened(ClonesFile).Sync();
+}
+
+namespace {
+
+/// The turn of a script that RunInTurns runs, while it is not waiting for the caller.
+std::optional<GameFilesLock> scriptTurn;
+int scriptsInTurns = 0;
+
+void BeginScriptTurn() {
+    scriptTurn.emplace();
+    LiveWorld.RefreshAll();
+}
+
+void EndScriptTurn() {
+    if (!scriptTurn) return;
+    if (CurrentUserNumber != 0) {
+        LiveWorld.SaveAll(CurrentUserWrites);
+        RecordWritesStored();
+    } else {
+        LiveWorld.SaveAll();
+    }
+    scriptTurn.reset();
+}
+
+void CheckWorldIsStored() {
+    if (GameFilesLock::IsHeld() || LiveWorld.GameHasEnded()) return;
+    const std::string taken = LiveWorld.UnstoredTakes();
+    Invariant(taken.empty(), "the game waits for its caller with a take that is not stored: " + taken);
+}
+
+}  // namespace
+
+void RunInTurns(const std::function<void()>& run) {
+    if (GameFilesLock::IsHeld()) return run();
+    ++scriptsInTurns;
+    BeginScriptTurn();
+    run();
+    EndScriptTurn();
+    --scriptsInTurns;
+}
+
+void BeforeCallerWait() {
+    if (changesRunning > 0) return;
+    EndScriptTurn();
+    if (InvariantsChecked && WorldCheckedAtWaits) CheckWorldIsStored();
+}
+
+void AfterCallerWait() {
+    if (changesRunning == 0 && scriptsInTurns > 0 && !scriptTurn) BeginScriptTurn();
 }
 
 MessageBase& Messages() { return Opened(MailFiles); }

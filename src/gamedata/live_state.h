@@ -70,14 +70,9 @@ void SyncUserFile();
 // or none. Ask for them under the game lock, as the save does. The user must be a record number.
 os::Patch UserRecordWrite(int user, const TUserRecord& record);
 os::Patch CloneWrite(int user, const TCloneRecord& clone);
-/// His stored record with the change made to it, which the caller makes to CurrentUser too: for what he
-/// gains or pays with a change that is claimed at once.
-os::Patch StoredUserChange(const std::function<void(TUserRecord&)>& change);
-/// His record as SaveCurrentUser would write it.
+/// His record as SaveCurrentUser would write it. What it writes counts as known once the next save or step
+/// finds it on the disk; SaveWithCurrentUser knows it at once.
 std::vector<os::Patch> CurrentUserWrites();
-/// Call it once the save that carried his record's writes has returned: what they wrote is then known to be
-/// on the disk, and not his own change to merge again.
-void RecordWritesStored();
 /// While it lives, SaveUserRecord and SaveClone keep what they write in it, and LoadUserRecord and LoadClone
 /// read that back; its Writes are for the save that stores them with the images. One at a time.
 class RecordWriteBatch {
@@ -97,6 +92,20 @@ std::vector<os::Patch> HeldRecordWrites();
 /// change must not wait for the caller.
 /// `others` gives the writes of other records that go with his, such as his clone's.
 void SaveWithCurrentUser(const std::function<void()>& change = {}, const RecordWrites& others = {});
+
+/// A data set's script reaches the images by their addresses, and may wait for the caller between reading
+/// a keep and changing it. So a script that the caller starts runs in turns that its waits divide: under the
+/// game lock the world is read again as it starts and after each wait, and what it changed is stored with his
+/// record before each wait and as it ends. Inside a turn or a save it simply runs.
+void RunInTurns(const std::function<void()>& run);
+
+/// Outside a turn of the game lock, nothing that others can take from has been taken in memory alone: every
+/// change of a fortress, and every take of an object, is made and stored in one turn. Where invariants are
+/// checked, it is asked whenever the game waits for its caller, unless a test sets this.
+inline bool WorldCheckedAtWaits = true;
+/// For the door's key waits: each ends a script's turn and checks the world, or begins the next turn.
+void BeforeCallerWait();
+void AfterCallerWait();
 
 MessageBase& Messages();
 

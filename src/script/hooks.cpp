@@ -19,9 +19,16 @@ void RunKethProcedure(std::string_view name) {
 void HookMain() { RunKethProcedure("_main"); }
 void HookMakeNew() { RunKethProcedure("_makenew"); }
 void HookMaint() { RunKethProcedure("_maint"); }
-void HookUseInventory() { RunKethProcedure("_useinventory"); }
-void HookUseLaptop() { RunKethProcedure("_use_laptop"); }
-void HookBaseUseItem() { RunKethProcedure("_base_useitem"); }
+// What the caller starts runs in turns against the disk (see RunInTurns).
+void HookUseInventory() {
+    RunInTurns([] { RunKethProcedure("_useinventory"); });
+}
+void HookUseLaptop() {
+    RunInTurns([] { RunKethProcedure("_use_laptop"); });
+}
+void HookBaseUseItem() {
+    RunInTurns([] { RunKethProcedure("_base_useitem"); });
+}
 void HookHealInCombat() { RunKethProcedure("_healincombat"); }
 void HookCheckRaise() { RunKethProcedure("_checkraise"); }
 
@@ -33,7 +40,7 @@ void HookDiagsMenu() {
 
 void HookMenuCallback(int action) {
     MenuCallbackAction = action;
-    RunKethProcedure("_menucallback");
+    RunInTurns([] { RunKethProcedure("_menucallback"); });
 }
 
 bool HookWarpInCombat() {

@@ -1,5 +1,7 @@
 #include "storage/live_files.h"
 
+#include <algorithm>
+
 #include "common/strings.h"
 #include "storage/game_lock.h"
 #include "storage/text_file.h"
@@ -185,6 +187,23 @@ void WorldImages::Save(const std::vector<Image>& images, const RecordWrites& rec
 }
 
 void WorldImages::SaveAll(const RecordWrites& records) { Save(AllImages, records); }
+
+std::string WorldImages::UnstoredTakes() const {
+    for (int number = 1; number <= MaxFortresses; ++number) {
+        if (BytesOf(Fortresses[number]) != BytesOf(loaded_.Fortresses[number]))
+            return "fortress " + std::to_string(number);
+    }
+    const auto listOf = [](const ObjectStore& objects) {
+        std::vector<std::string> list;
+        for (const TItem& object : objects.Table) {
+            if (!object.empty()) list.emplace_back(BytesOf(object));
+        }
+        std::ranges::sort(list);
+        return list;
+    };
+    const std::vector<std::string> held = listOf(Objects), stored = listOf(loaded_.Objects);
+    return std::ranges::includes(held, stored) ? "" : "an object";
+}
 
 void WorldImages::Claim(Image image, const std::function<void()>& change, const RecordWrites& records) {
     Claim(std::vector{image}, change, records);

@@ -100,6 +100,11 @@ public:
     void Claim(const std::vector<Image>& images, const std::function<void()>& change,
                const RecordWrites& records = {});
 
+    /// What this process has taken from the world in memory alone: a fortress record that differs from
+    /// the disk as it was last read or stored, or an object of the disk that it no longer holds. Empty when
+    /// there is none. What it adds, such as what a fight leaves on the ground, may wait for its next save.
+    std::string UnstoredTakes() const;
+
     /// The game that was loaded has been erased since. Nothing is refreshed or stored any more.
     bool GameHasEnded() const { return userFile_ && userFile_->WasErased(); }
 

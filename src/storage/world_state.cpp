@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/invariant.h"
 #include "common/numbers.h"
 #include "common/records/place.h"
 
@@ -37,12 +38,15 @@ struct Versions {
         if (ChangedHere()) Theirs = Mine;
     }
 
-    /// Two who took the last of a stock leave it empty, not in debt.
+    /// Every take from a stock, a treasury or a purse is claimed against the disk, so two sides' changes
+    /// never take more than there is. One that would is a take that came too late: it is refused, and the
+    /// stored amount stays, rather than make the difference from nothing.
     void AddUp() const {
         if (!ChangedThere()) return TakeMine();
         const bool neverNegative = Mine >= 0 && Theirs >= 0;
         const std::int64_t sum = Round(static_cast<Real>(Theirs) + Mine - Base);
-        Theirs.SetClamped(neverNegative ? std::max<std::int64_t>(sum, 0) : sum);
+        if (!Invariant(!neverNegative || sum >= 0, "a merge would take more than there is")) return;
+        Theirs.SetClamped(sum);
     }
 
     void TakeMine(auto... fields) const { ((*this)[fields].TakeMine(), ...); }

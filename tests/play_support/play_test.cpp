@@ -2,6 +2,7 @@
 
 #include "common/exit_chain.h"
 #include "common/random.h"
+#include "door/input.h"
 #include "door/output.h"
 #include "engine/run_game.h"
 #include "platform/console/grid_console.h"
@@ -62,6 +63,8 @@ std::string PlayTest::RunBody(std::string_view keys, const Body& body, bool halt
         });
         Line().Type(visitor.LogOnKeys);
         StartGame(visitor.Switches);
+        // A body sets the tables in memory as it likes, and stores them when it means to.
+        WorldCheckedAtWaits = false;
         LogOn();
         Seen();
         ResetLineState();

@@ -1,4 +1,5 @@
 // Two nodes that load the same world, change it and save it one after the other.
+#include "common/invariant.h"
 #include "common/records/place.h"
 #include "storage/live_files.h"
 #include "storage/reset_list.h"
@@ -76,7 +77,8 @@ TEST_F(SharedWorld, ChangesToOneFortressAllSurviveAndPaymentsAddUp) {
     TFortressRecord &a = first.Fortresses[1], &b = second.Fortresses[1];
     a.Treasury += 30;
     b.Treasury += 5;
-    a.EnergyStock = b.EnergyStock = 2;
+    a.EnergyStock = 2;
+    b.EnergyStock = 12;
     a.Toll = 12;
     b.Password = "NEW";
     a.ShopItems[1].Device = 4;
@@ -85,11 +87,33 @@ TEST_F(SharedWorld, ChangesToOneFortressAllSurviveAndPaymentsAddUp) {
     b.ShopPrices[1] = 50;
     const TFortressRecord merged = SaveBoth().Fortresses[1];
     EXPECT_EQ(merged.Treasury, 135);
-    EXPECT_EQ(merged.EnergyStock, 0);
+    EXPECT_EQ(merged.EnergyStock, 4);
     EXPECT_EQ(merged.Toll, 12);
     EXPECT_EQ(merged.Password, "NEW");
     EXPECT_THAT(DevicesIn(merged.ShopItems), ElementsAre(4, 5));
     EXPECT_THAT(merged.ShopPrices.Elements, ElementsAre(40, 50, 0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(SharedWorld, ATakeThatComesTooLateIsRefusedNotMadeFromNothing) {
+    first.Fortresses[1].EnergyStock = 2;
+    second.Fortresses[1].EnergyStock = 2;
+    if (InvariantsChecked) {
+        first.SaveAll();
+        EXPECT_DEATH(second.SaveAll(), "a merge would take more than there is");
+    } else {
+        EXPECT_EQ(SaveBoth().Fortresses[1].EnergyStock, 2);
+    }
+}
+
+TEST_F(SharedWorld, WhatIsTakenInMemoryAloneIsNamedAndWhatIsAddedMayWait) {
+    first.Objects.Create({.Device = 7});
+    EXPECT_EQ(first.UnstoredTakes(), "");
+    first.Objects.Remove(1);
+    EXPECT_EQ(first.UnstoredTakes(), "an object");
+    first.SaveAll();
+    EXPECT_EQ(first.UnstoredTakes(), "");
+    first.Fortresses[1].Toll = 3;
+    EXPECT_EQ(first.UnstoredTakes(), "fortress 1");
 }
 
 TEST_F(SharedWorld, ATollDoesNotReachTheNextFortressOfASlotAndNewOnesBothStand) {

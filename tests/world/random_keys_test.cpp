@@ -121,7 +121,9 @@ private:
         MoveTo(CurrentUser, fortress.Active ? PlaceOf(fortress) : WorldStart());
         if (!fortress.Active) return;
         const bool his = Roll(2) == 0;
-        fortress.Owner = his ? CurrentUserNumber.get() : NpcOwner;
+        // As the game changes a keep: on the disk at once.
+        LiveWorld.Claim(Image::Fortresses,
+                        [&] { fortress.Owner = his ? CurrentUserNumber.get() : NpcOwner; });
         planned_ += his ? "E" : Pick(std::array{"", "AY"});
     }
 

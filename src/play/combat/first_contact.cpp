@@ -64,10 +64,16 @@ void Scavenge(TFighterRecord& thief) {
     TItem& pocket = thief.User.Inventory[slot];
     const int object = PickGroundLoot(ItemValue(pocket));
     if (object == 0) return;
-    DropItemHere(pocket);
-    pocket = ObjectTable[object];
-    RemoveObject(object);
-    ItemsInFight.ScavengedSlot = slot;
+    // Taken on the disk: a caller on another node may have picked it up first.
+    const TItem loot = ObjectTable[object];
+    SaveWithCurrentUser([&] {
+        const int there = FindSameObjectAt(PlayerPlace(), loot);
+        if (there == 0) return;
+        DropItemHere(pocket);
+        pocket = ObjectTable[there];
+        RemoveObject(there);
+        ItemsInFight.ScavengedSlot = slot;
+    });
 }
 
 void PickPocket(TUserRecord& victim, TFighterRecord& thief) {

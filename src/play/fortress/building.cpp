@@ -82,25 +82,18 @@ void NameAndBuild() {
     plan.Password = AskNewPassword();
 
     TextId outcome = text::Built;
-    const auto pay = [](TUserRecord& user) { user.Money.AddClamped(-std::int64_t{SetupRecord.BaseCost}); };
-    LiveWorld.Claim(
-        Image::Fortresses,
-        [&] {
-            TFortressRecord* const fortress = FindFreeFortressSlot();
-            if (!CanBuildFortress(PlayerPlace())) {
-                outcome = text::BadSite;
-            } else if (!fortress) {
-                outcome = text::WorldIsFull;
-            } else {
-                Found(*fortress, plan);
-                pay(CurrentUser);
-            }
-        },
-        // What he paid is stored with his fortress.
-        [&] {
-            return outcome == text::Built ? std::vector{StoredUserChange(pay)} : std::vector<os::Patch>{};
-        });
-    RecordWritesStored();
+    // What he pays is stored with his fortress.
+    SaveWithCurrentUser([&] {
+        TFortressRecord* const fortress = FindFreeFortressSlot();
+        if (!CanBuildFortress(PlayerPlace())) {
+            outcome = text::BadSite;
+        } else if (!fortress) {
+            outcome = text::WorldIsFull;
+        } else {
+            Found(*fortress, plan);
+            CurrentUser.Money.AddClamped(-std::int64_t{SetupRecord.BaseCost});
+        }
+    });
     Print(outcome);
     if (outcome == text::Built) LogEntry(text::LogBuilt);
 }

@@ -1,7 +1,9 @@
 #include "play/fortress/depots.h"
 
+#include <optional>
 #include <vector>
 
+#include "gamedata/fortress_stock.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/inventory.h"
 #include "gamedata/inventory_display.h"
@@ -46,21 +48,33 @@ constexpr Counter MedicalSale{Medical, {2009}, {2032}, {2038}, {2039}, {2040}, {
 template <typename Stock>
 class Visit {
 public:
-    Visit(int fortress, const Counter& counter, Stock& stock, int unitPrice = 0)
-        : fortress_(fortress), counter_(counter), stock_(stock), unitPrice_(unitPrice) {}
+    /// A sale's unit price is the keep's own, which its owner may change while a buyer answers.
+    Visit(int fortress, const Counter& counter, Stock& stock, const Word* unitPrice = nullptr)
+        : fortress_(fortress),
+          counter_(counter),
+          stock_(stock),
+          priceNow_(unitPrice),
+          unitPrice_(unitPrice ? unitPrice->get() : 0) {}
 
     /// False when it ended for want of goods.
     bool Run() {
         std::vector<TItem> goods = GoodsInStock();
         if (!goods.empty()) List(goods);
-        for (; !goods.empty(); goods = GoodsInStock()) {
+        for (bool late = false; !goods.empty(); goods = GoodsInStock()) {
+            // What another caller left of the stock.
+            if (late) List(goods);
             const auto entry =
                 AskSlot({.Prompt = counter_.Ask, .Last = static_cast<int>(goods.size()), .List = [&] {
                              List(goods);
                          }});
             if (!entry) return true;
-            Offer(goods[*entry - 1]);
+            late = !Offer(goods[*entry - 1]);
+            if (putOut_) return true;
             RefreshPictelScreen();
+            if (!priceNow_ || *priceNow_ == unitPrice_) continue;
+            // The owner has set a new price, or ended the sale.
+            if (*priceNow_ == 0) break;
+            unitPrice_ = *priceNow_;
         }
         Print(counter_.NothingLeft);
         return false;
@@ -93,20 +107,39 @@ private:
         NewLine();
     }
 
-    void Offer(const TItem& item) {
+    /// What he takes is counted against the stock on the disk, which another caller may have drawn on
+    /// while he answered. False when too little was left for it.
+    bool Offer(const TItem& item) {
         Print(counter_.Offer, ItemName(item), counter_.OfferCost, ShownCost(item));
-        if (!AskYesNo(counter_.AskAccept)) return NewLine();
-        if (!IsDepot() && CurrentUser.Money < Price(item)) return Print(text::CannotAfford);
-        if (!GiveItem(CurrentUser, item)) return Print(text::PackIsFull);
-        stock_ -= Units(item);
-        PayIntoTreasury(fortress_, Price(item));
-        Print(counter_.Accepted);
+        if (!AskYesNo(counter_.AskAccept)) {
+            NewLine();
+            return true;
+        }
+        std::optional<TextId> outcome;
+        bool late = false;
+        putOut_ = !ClaimInFortress([&] {
+            if (Units(item) > stock_ || (priceNow_ && *priceNow_ != unitPrice_)) {
+                late = true;
+            } else if (!IsDepot() && CurrentUser.Money < Price(item)) {
+                outcome = text::CannotAfford;
+            } else if (!GiveItem(CurrentUser, item)) {
+                outcome = text::PackIsFull;
+            } else {
+                stock_ -= Units(item);
+                PayIntoTreasury(fortress_, Price(item));
+                outcome = counter_.Accepted;
+            }
+        });
+        if (outcome) Print(*outcome);
+        return !late;
     }
 
     int fortress_;
     const Counter& counter_;
     Stock& stock_;
-    int unitPrice_;
+    const Word* priceNow_;
+    int unitPrice_;  // as he was told it
+    bool putOut_ = false;
 };
 
 void RunDepot(int fortress, const Counter& counter, auto& stock) {
@@ -114,10 +147,10 @@ void RunDepot(int fortress, const Counter& counter, auto& stock) {
     Visit(fortress, counter, stock).Run();
 }
 
-void RunSale(int fortress, const Counter& counter, Long& forSale, int unitPrice) {
+void RunSale(int fortress, const Counter& counter, Long& forSale, const Word& unitPrice) {
     if (forSale == 0 || unitPrice == 0) {
         Print(counter.NoStock);
-    } else if (Visit(fortress, counter, forSale, unitPrice).Run()) {
+    } else if (Visit(fortress, counter, forSale, &unitPrice).Run()) {
         return;
     }
     NewLineWaitForKey();

@@ -1,6 +1,8 @@
 #include "play/fortress/production_lines.h"
 
+#include "common/numbers.h"
 #include "gamedata/data_set.h"
+#include "gamedata/fortress_stock.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/items.h"
 #include "gamedata/live_state.h"
@@ -25,26 +27,33 @@ constexpr TextId OfferAt{1081}, OfferEnd{1082}, BidUpTo{1083}, BidEnd{1084};
 constexpr TextId Figure{1071}, Treasury{1072}, TeleportPrice{1073};
 }  // namespace text
 
-void ReturnToStock(Long& setAside, auto& stock) {
-    stock.AddClamped(setAside);
-    setAside = 0;
+/// Gives the budget back to its stock, and sets the amount aside from it again when the stock on the disk
+/// covers it, all in one turn: a caller who took from the stock while he typed is counted first. True when
+/// the amount was set aside; he is told when it was not.
+bool SetAsideAgain(std::int32_t amount, Long& setAside, auto& stock) {
+    bool covered = false;
+    const bool inside = ClaimInFortress([&] {
+        stock.AddClamped(setAside);
+        setAside = 0;
+        covered = amount >= 0 && amount <= stock;
+        if (!covered) return;
+        setAside = amount;
+        stock -= amount;
+    });
+    if (inside && !covered) Print(text::BadAmount);
+    return inside && covered;
 }
 
-bool AskToSetAside(TextId prompt, Long& setAside, auto& stock) {
-    const std::int32_t amount = AskNumber(prompt);
-    if (amount < 0 || amount > stock) {
-        Print(text::BadAmount);
-        return false;
-    }
-    setAside = amount;
-    stock -= amount;
-    return true;
+/// A setting that nothing is taken from is stored at once, as the owner answers.
+void SetAtOnce(auto& setting, std::int64_t value) {
+    ClaimInFortress([&] { setting.SetClamped(value); });
 }
 
 void SetOffer(auto& stock, Long& offered, Word& price, const auto&... unitName) {
-    ReturnToStock(offered, stock);
-    Print(text::InStock, stock, unitName...);
-    if (AskToSetAside(text::AskAmount, offered, stock)) price.SetClamped(AskNumber(text::AskPrice));
+    // As the stock is once the budget is back in it.
+    Print(text::InStock, ClampedSum(stock, offered), unitName...);
+    if (SetAsideAgain(AskNumber(text::AskAmount), offered, stock))
+        SetAtOnce(price, AskNumber(text::AskPrice));
 }
 
 void ShowOffer(std::int32_t amount, const TextPiece& goods, int price) {
@@ -97,10 +106,9 @@ void SetEnergyLineBudget(int fortress) {
 
 void SetLineTreasuryBudget(int line, int fortress) {
     TFortressRecord& record = FortressTable[fortress];
-    record.LineTreasuryRate[line].SetClamped(AskNumber(text::AskBid));
-    ReturnToStock(record.LineTreasuryBudget[line], record.Treasury);
-    Print(text::TreasuryHolds, record.Treasury);
-    AskToSetAside(text::AskBudget, record.LineTreasuryBudget[line], record.Treasury);
+    SetAtOnce(record.LineTreasuryRate[line], AskNumber(text::AskBid));
+    Print(text::TreasuryHolds, ClampedSum(record.Treasury, record.LineTreasuryBudget[line]));
+    SetAsideAgain(AskNumber(text::AskBudget), record.LineTreasuryBudget[line], record.Treasury);
 }
 
 void ProductionStatus(int fortress) {

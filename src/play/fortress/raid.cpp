@@ -45,7 +45,8 @@ bool RaiderStands() { return CurrentUser.HitPoints > 0; }
 
 class Raid {
 public:
-    explicit Raid(int fortress) : number_(fortress), fortress_(FortressTable[fortress]) {}
+    explicit Raid(int fortress)
+        : number_(fortress), fortress_(FortressTable[fortress]), owner_(fortress_.Owner) {}
 
     void Run() {
         TellOwner(PlayerNewsFortress(number_), news_text::RaidedBy, PlayerName(), news_text::End);
@@ -63,15 +64,18 @@ public:
 private:
     void TellOwner(const auto&... pieces) const { AppendToPlayerNews(fortress_.Owner, pieces...); }
 
-    /// A shield store keeps its charge in Var1 and its capacity in Var2.
+    /// A shield store keeps its charge in Var1 and its capacity in Var2. The charge is drawn from the energy
+    /// stock as the disk has it, which the owner may have drawn on meanwhile.
     void RechargeShields() {
-        TItem* const shields = FindStockItem(number_, application::FortressShield);
-        if (!shields) return;
-        const std::int64_t missing = std::int64_t{shields->Var2} - shields->Var1;
-        const std::int64_t drawn =
-            std::max<std::int64_t>(std::min<std::int64_t>(missing, fortress_.EnergyStock), 0);
-        shields->Var1 += drawn;
-        fortress_.EnergyStock -= drawn;
+        SaveWithCurrentUser([this] {
+            TItem* const shields = FindStockItem(number_, application::FortressShield);
+            if (!shields) return;
+            const std::int64_t missing = std::int64_t{shields->Var2} - shields->Var1;
+            const std::int64_t drawn =
+                std::max<std::int64_t>(std::min<std::int64_t>(missing, fortress_.EnergyStock), 0);
+            shields->Var1 += drawn;
+            fortress_.EnergyStock -= drawn;
+        });
     }
 
     void FireDefenceWeapon() const {
@@ -94,7 +98,7 @@ private:
         return true;
     }
 
-    bool FightShields(TItem& shields) {
+    bool FightShields(const TItem& shields) {
         const auto fighter = RandomMonster(monster_class::FortressFighter, FighterSubclass);
         if (!fighter) return true;
         LoadFighters(AttackerTemplate, *fighter);
@@ -102,8 +106,15 @@ private:
         Arm(defences, shields.Var1);
         NewLine();
         FightFortress(number_);
-        PutStockItem(number_, application::Shield, defences.Equipment[equipment::AuxWeapon]);
-        shields.Var1 = defences.HitPoints;
+        // What the fight left of the defences is stored at once.
+        SaveWithCurrentUser([&] {
+            PutStockItem(number_, application::Shield, defences.Equipment[equipment::AuxWeapon]);
+            PutStockItem(number_, application::FortressShield, [&] {
+                TItem charged = GetStockItem(number_, application::FortressShield);
+                charged.Var1 = defences.HitPoints;
+                return charged;
+            }());
+        });
         return defences.HitPoints == 0;
     }
 
@@ -165,18 +176,20 @@ private:
         }
         LogEntry(PlayerName(), log_text::Destroyed, name, log_text::DestroyedEnd);
         TellOwner(news_text::Raider, PlayerName(), news_text::Destroyed, name, news_text::End);
-        SetBitGroup(device, special_group::RobotGuard, 0);
-        if (device.Var3.empty()) device = {};
+        SaveWithCurrentUser([&] {
+            if (!HasRobot(device)) return;  // taken out meanwhile
+            SetBitGroup(device, special_group::RobotGuard, 0);
+            if (device.Var3.empty()) device = {};
+        });
         return true;
     }
 
     /// At once, so that nobody abandons it or sleeps in it meanwhile as its owner's guest.
     void TakeOver() {
-        const int owner = fortress_.Owner;
         bool taken = false;
         LiveWorld.Claim(Image::Fortresses, [&] {
             // Abandoned, or taken by another, while he fought his way in.
-            if (!fortress_.Active || fortress_.Owner != owner) return;
+            if (!fortress_.Active || fortress_.Owner != owner_) return;
             LogEntry(PlayerName(), log_text::Took);
             TellOwner(news_text::Lost, PlayerName(), news_text::LostEnd);
             TurnOutSleepers(number_);
@@ -200,6 +213,7 @@ private:
 
     int number_;
     TFortressRecord& fortress_;
+    int owner_;  // whose keep he attacked
 };
 
 }  // namespace

@@ -75,5 +75,6 @@ void SelfDestruct(int fortress) {
         AppendToPlayerNews(record.Owner, news_text::Raider, PlayerName(), news_text::Wounded, wound,
                            news_text::WoundedEnd);
     }
-    record.EnergyStock = 0;
+    // The stock is spent on the disk with what it did to him.
+    SaveWithCurrentUser([&] { record.EnergyStock = 0; });
 }

@@ -22,21 +22,26 @@ bool HasTollDevice(int fortress) { return BestItemLevel(fortress, special_group:
 
 void SetFortressPublic(int fortress) {
     Print(text::AboutUnion);
-    FortressTable[fortress].UnionListing = AskYesNo(text::AskUnion);
+    const bool listed = AskYesNo(text::AskUnion);
+    ClaimInFortress([&] { FortressTable[fortress].UnionListing = listed; });
 }
 
 void ToggleFortressFlag(int fortress) {
     Print(text::AboutHolostore);
-    if (AskYesNo(text::AskHolostore)) {
-        FortressTable[fortress].FortressFlags |= fortress_flag::HolostoreListing;
-    } else {
-        FortressTable[fortress].FortressFlags &= ~fortress_flag::HolostoreListing;
-    }
+    const bool listed = AskYesNo(text::AskHolostore);
+    ClaimInFortress([&] {
+        auto& flags = FortressTable[fortress].FortressFlags;
+        if (listed) {
+            flags |= fortress_flag::HolostoreListing;
+        } else {
+            flags &= ~fortress_flag::HolostoreListing;
+        }
+    });
 }
 
 void SetFortressToll(int fortress) {
     if (!HasTollDevice(fortress)) return Print(text::NoTollGate);
-    Long& toll = FortressTable[fortress].Toll;
+    const Long& toll = FortressTable[fortress].Toll;
     Print(text::AboutToll, text::PresentToll);
     if (toll > 0) {
         Print(text::TollOf, toll);
@@ -44,10 +49,12 @@ void SetFortressToll(int fortress) {
         Print(text::NoToll);
     }
     Print(text::PresentTollEnd);
-    toll = std::max(AskNumber(text::AskToll), 0);
+    const int newToll = std::max(AskNumber(text::AskToll), 0);
+    ClaimInFortress([&] { FortressTable[fortress].Toll = newToll; });
 }
 
 void SetFortressTeleportPrice(int fortress) {
     Print(text::AskTeleportPrice);
-    FortressTable[fortress].TeleportPrice = std::max(AskNumber(), 0);
+    const int price = std::max(AskNumber(), 0);
+    ClaimInFortress([&] { FortressTable[fortress].TeleportPrice = price; });
 }

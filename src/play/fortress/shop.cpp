@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "gamedata/fortress_stock.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/inventory.h"
 #include "gamedata/inventory_display.h"
@@ -22,6 +23,7 @@ constexpr TextId NothingToRemove{1477}, AskRemove{1478}, NothingThere{1479}, Rem
 constexpr TextId PackIsFull{1481}, AskBuy{1482}, NothingThereToBuy{1483}, NothingToBuy{1490};
 constexpr TextId Offer{1484}, OfferPrice{1485}, AskAccept{1486}, CannotAfford{1487};
 constexpr TextId Bought{1488}, BoughtEnd{1489};
+constexpr TextId NotStored{631};
 }  // namespace text
 
 constexpr int ShelfCount = decltype(TFortressRecord::ShopItems)::Count;
@@ -62,41 +64,61 @@ void PutObjectOnSale(int fortress) {
     if (!slot) return;
     const std::int32_t price = AskNumber(text::AskPrice);
     if (price <= 0) return Print(text::BadPrice);
-
-    TFortressRecord& record = FortressTable[fortress];
-    int shelf = 1;
-    while (!record.ShopItems[shelf].empty()) ++shelf;
-    record.ShopItems[shelf] = ObjectTable[*slot];
-    record.ShopPrices[shelf] = price;
-    RemoveObject(*slot);
+    // Another caller may have taken the object, or filled the shelves, while he typed.
+    const TItem wanted = ObjectTable[*slot];
+    std::optional<TextId> refused;
+    ClaimInFortress([&] {
+        TFortressRecord& record = FortressTable[fortress];
+        const int object = FindSameObjectAt(InsideFortress(fortress), wanted);
+        const auto shelf = std::ranges::find_if(record.ShopItems, &TItem::empty);
+        if (object == 0) {
+            refused = text::NotStored;
+        } else if (shelf == record.ShopItems.end()) {
+            refused = text::ShopIsFull;
+        } else {
+            *shelf = ObjectTable[object];
+            record.ShopPrices[static_cast<int>(shelf - record.ShopItems.begin()) + 1] = price;
+            RemoveObject(object);
+        }
+    });
+    if (refused) Print(*refused);
 }
 
 void RemoveFromShop(int fortress) {
     if (ShopItemCount(fortress) == 0) return Print(text::NothingToRemove);
     const auto shelf = AskShelf(fortress, text::AskRemove, QuitOn::Empty);
     if (!shelf) return;
-    TFortressRecord& record = FortressTable[fortress];
-    if (record.ShopItems[*shelf].empty()) return Print(text::NothingThere);
-    if (!MoveIntoStoreroom(record.ShopItems[*shelf], fortress)) return;
-    record.ShopPrices[*shelf] = 0;
-    Print(text::Removed);
+    const TItem offered = FortressTable[fortress].ShopItems[*shelf];
+    if (offered.empty()) return Print(text::NothingThere);
+    // A buyer at the gate may have had it meanwhile.
+    std::optional<TextId> outcome = text::Removed;
+    const bool inside = ClaimInFortress([&] {
+        TFortressRecord& record = FortressTable[fortress];
+        if (BytesOf(record.ShopItems[*shelf]) != BytesOf(offered)) {
+            outcome = text::NothingThere;
+        } else if (!MoveIntoStoreroom(record.ShopItems[*shelf], fortress)) {
+            outcome.reset();  // he has been told
+        } else {
+            record.ShopPrices[*shelf] = 0;
+        }
+    });
+    if (inside && outcome) Print(*outcome);
 }
 
 void BuyFromFortressShop(int fortress) {
     if (ShopItemCount(fortress) == 0) return Print(text::NothingToBuy);
     const auto shelf = AskShelf(fortress, text::AskBuy, QuitOn::EmptyOrQ);
     if (!shelf) return;
-    TItem& item = FortressTable[fortress].ShopItems[*shelf];
-    if (item.empty()) return Print(text::NothingThereToBuy);
+    const TItem offered = FortressTable[fortress].ShopItems[*shelf];
+    if (offered.empty()) return Print(text::NothingThereToBuy);
 
     const int price = PriceOn(fortress, *shelf);
-    Print(text::Offer, ItemName(item), text::OfferPrice, price);
+    Print(text::Offer, ItemName(offered), text::OfferPrice, price);
     if (AskUpperLine(text::AskAccept) != "Y") return;
-    // Another caller may have bought it while he thought, or the owner changed it: it is claimed on the disk,
-    // and stored with his record.
-    const TItem offered = item;
+    // Another caller may have bought it while he thought, or the owner changed it.
     TextId outcome = text::Bought;
-    SaveWithCurrentUser([&] {
+    const bool inside = ClaimInFortress([&] {
+        TItem& item = FortressTable[fortress].ShopItems[*shelf];
         if (BytesOf(item) != BytesOf(offered) || PriceOn(fortress, *shelf) != price) {
             outcome = text::NothingThereToBuy;
         } else if (price > CurrentUser.Money) {
@@ -108,6 +130,7 @@ void BuyFromFortressShop(int fortress) {
             item = {};
         }
     });
+    if (!inside) return;
     if (outcome != text::Bought) return Print(outcome);
     Print(text::Bought, ItemName(offered), text::BoughtEnd);
 }

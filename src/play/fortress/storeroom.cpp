@@ -36,10 +36,18 @@ void ListStoredObjects(int fortress) {
     ListObjectNames(StoredObjects(fortress));
 }
 
+namespace {
+
+bool StoreroomIsFull(int fortress) {
+    const bool full = CountStoredObjects(fortress) >= SetupRecord.MaxItemsPerBase;
+    if (full) Print(text::HoldsAtMost, SetupRecord.MaxItemsPerBase, text::HoldsAtMostEnd);
+    return full;
+}
+
+}  // namespace
+
 void StoreInventoryItem(int fortress) {
-    if (CountStoredObjects(fortress) >= SetupRecord.MaxItemsPerBase) {
-        return Print(text::HoldsAtMost, SetupRecord.MaxItemsPerBase, text::HoldsAtMostEnd);
-    }
+    if (StoreroomIsFull(fortress)) return;
     const auto showInventory = [] {
         SetColor(color::LightGray);
         ShowInventory(CurrentUser);
@@ -51,8 +59,10 @@ void StoreInventoryItem(int fortress) {
                                .NewLineFirst = true});
     if (!slot) return;
     if (CurrentUser.Inventory[*slot].empty()) return Print(text::CannotMove);
-    // Stored at once with his record, as a drop is.
-    SaveWithCurrentUser([&] { MoveIntoStoreroom(CurrentUser.Inventory[*slot], fortress); });
+    // Stored at once with his record, as a drop is; others may have filled the room while he chose.
+    ClaimInFortress([&] {
+        if (!StoreroomIsFull(fortress)) MoveIntoStoreroom(CurrentUser.Inventory[*slot], fortress);
+    });
 }
 
 void TakeStoredObject(int fortress) {
@@ -60,18 +70,15 @@ void TakeStoredObject(int fortress) {
     if (FirstFreeSlot(CurrentUser) == 0) return Print(text::CannotMove);
     const auto slot = AskStoredObject(fortress, text::AskTake);
     if (!slot) return;
-    // Another caller inside may have taken it meanwhile: it is claimed on the disk, with his record.
+    // Another caller inside may have taken it meanwhile.
     const TItem wanted = ObjectTable[*slot];
-    bool putOut = false, there = false;
-    SaveWithCurrentUser([&] {
-        // Nor from a keep that has changed hands since he came in.
-        putOut = PutOutOfChangedFortress();
-        const int now = putOut ? 0 : FindSameObjectAt(InsideFortress(fortress), wanted);
+    bool there = false;
+    const bool inside = ClaimInFortress([&] {
+        const int now = FindSameObjectAt(InsideFortress(fortress), wanted);
         there = now != 0;
         if (there && GiveItem(CurrentUser, ObjectTable[now])) RemoveObject(now);
     });
-    if (putOut) return TellPutOut();
-    if (!there) Print(text::NotHere);
+    if (inside && !there) Print(text::NotHere);
 }
 
 void ViewStoredObjectPicture(int fortress) {

@@ -1,5 +1,7 @@
 #include "play/fortress/supplies.h"
 
+#include <functional>
+
 #include "common/random.h"
 #include "gamedata/ammunition.h"
 #include "gamedata/data_set.h"
@@ -25,27 +27,58 @@ constexpr TextId PercentPaid{410}, PercentPaidEnd{411}, Offer{387}, OfferFor{388
 
 constexpr int LeastHealing = 3, HealingSpread = 10;
 
-bool OfferToBuyBack(TItem& device) {
+enum class BuyBack { Declined, Sold, Gone, PutOut };
+
+/// The device is bought back on the disk: another caller who sold it meanwhile was paid for it first.
+BuyBack OfferToBuyBack(int fortress, int slot) {
+    const TItem device = FortressTable[fortress].Storage[slot];
     const std::int64_t offer = PercentOf(ItemValue(device), SetupRecord.FortResalePercent);
     Print(text::PercentPaid, SetupRecord.FortResalePercent, text::PercentPaidEnd);
     Print(text::Offer, offer, text::OfferFor, Definition(device).Name);
-    if (!AskYesNo(text::AskSell)) return false;
-    CurrentUser.Money.AddClamped(offer);
-    device = {};
-    return true;
+    if (!AskYesNo(text::AskSell)) return BuyBack::Declined;
+    bool sold = false;
+    if (!ClaimInFortress([&] {
+            TItem& installed = FortressTable[fortress].Storage[slot];
+            sold = BytesOf(installed) == BytesOf(device);
+            if (!sold) return;
+            CurrentUser.Money.AddClamped(offer);
+            installed = {};
+        }))
+        return BuyBack::PutOut;
+    return sold ? BuyBack::Sold : BuyBack::Gone;
 }
 
-bool OfferDose(Long& stock) {
+/// False when he said no, or was put out.
+bool OfferDose(int fortress) {
+    const Long& stock = FortressTable[fortress].MedicalStock;
     Print(text::DosesLeft, stock, text::HitPointsAre, CurrentUser.HitPoints, '/', CurrentUser.MaxHitPoints,
           text::AskHeal);
-    const bool taken = ConfirmKey(text::Heal, text::DoNotHeal);
-    if (taken) {
+    if (!ConfirmKey(text::Heal, text::DoNotHeal)) {
+        RefreshPictelScreen();
+        return false;
+    }
+    // The last dose may have gone to another caller while he answered.
+    const bool inside = ClaimInFortress([&] {
+        Long& doses = FortressTable[fortress].MedicalStock;
+        if (doses <= 0) return;
         const int healed = CurrentUser.HitPoints + LeastHealing + Random(HealingSpread);
         CurrentUser.HitPoints = std::min<int>(healed, CurrentUser.MaxHitPoints);
-        --stock;
-    }
+        --doses;
+    });
     RefreshPictelScreen();
-    return taken;
+    return inside;
+}
+
+/// Asks for inventory slots until he stops, and hands each item to the deposit, which tells whether it
+/// took it; what it took leaves his pack and joins the stock on the disk at once.
+void DepositFromPack(TextId prompt, const std::function<bool(TItem&)>& deposit) {
+    while (const auto slot = AskSlot({.Prompt = prompt})) {
+        if (!ClaimInFortress([&] {
+                TItem& item = CurrentUser.Inventory[*slot];
+                if (deposit(item)) item = {};
+            }))
+            return;
+    }
 }
 
 }  // namespace
@@ -56,8 +89,7 @@ std::int64_t EnergyWorth(const TItem& rounds) {
 
 void DepositEnergy(int fortress) {
     Print(text::AboutEnergy);
-    while (const auto slot = AskSlot({.Prompt = text::AskEnergy})) {
-        TItem& item = CurrentUser.Inventory[*slot];
+    DepositFromPack(text::AskEnergy, [fortress](const TItem& item) {
         if (item.empty()) {
             Print(text::NoEnergyThere);
         } else if (!item.Is(application::Ammunition)) {
@@ -66,46 +98,47 @@ void DepositEnergy(int fortress) {
             Print(text::UselessKind);
         } else {
             FortressTable[fortress].EnergyStock.AddClamped(EnergyWorth(item));
-            item = {};
             Print(text::EnergyAdded);
+            return true;
         }
-    }
+        return false;
+    });
 }
 
 void DepositMedicalSupplies(int fortress) {
     Print(text::AboutMedical);
-    while (const auto slot = AskSlot({.Prompt = text::AskMedical})) {
-        TItem& item = CurrentUser.Inventory[*slot];
-        if (item.Is(application::Medical)) {
-            FortressTable[fortress].MedicalStock.AddClamped(item.Uses);
-            item = {};
-            Print(text::MedicalAdded);
-        } else {
+    DepositFromPack(text::AskMedical, [fortress](const TItem& item) {
+        if (!item.Is(application::Medical)) {
             Print(item.empty() ? text::NoMedicalThere : text::NotMedical);
+            return false;
         }
-    }
+        FortressTable[fortress].MedicalStock.AddClamped(item.Uses);
+        Print(text::MedicalAdded);
+        return true;
+    });
 }
 
 void BuyHealing(int fortress) {
-    Long& stock = FortressTable[fortress].MedicalStock;
     do {
         NewLine();
-        if (stock <= 0) return Print(text::NoDoses);
-    } while (OfferDose(stock));
+        if (FortressTable[fortress].MedicalStock <= 0) return Print(text::NoDoses);
+    } while (OfferDose(fortress));
 }
 
 void SellStoredItem(int fortress) {
-    auto& devices = FortressTable[fortress].Storage;
+    const auto& devices = FortressTable[fortress].Storage;
     const SlotPrompt prompt{.Prompt = text::AskDevice, .Last = devices.Count, .List = [fortress] {
                                 ShowFortressDevices(fortress, false);
                             }};
     while (const auto slot = AskSlot(prompt)) {
-        TItem& device = devices[*slot];
+        const TItem& device = devices[*slot];
         if (device.empty()) {
             Print(text::NoDeviceThere);
         } else if (device.Is(application::FortressSpecial) && device.Var3.Has(special_bit::Permanent)) {
             Print(text::Permanent);
-        } else if (OfferToBuyBack(device)) {
+        } else if (const BuyBack outcome = OfferToBuyBack(fortress, *slot); outcome == BuyBack::Gone) {
+            Print(text::NoDeviceThere);
+        } else if (outcome != BuyBack::Declined) {
             return;
         }
     }

@@ -86,16 +86,25 @@ bool Jump(int from, int to) {
         Print(text::AlreadyHere);
         return false;
     }
-    Print(text::FareIs, Fare(from) + Fare(to));
-    if (CurrentUser.Money < Fare(from) + Fare(to)) {
+    const std::int64_t fare = Fare(from) + Fare(to);
+    Print(text::FareIs, fare);
+    if (CurrentUser.Money < fare) {
         Print(text::CannotAfford);
         return false;
     }
     Print(text::AskJump);
-    const bool jumps = ConfirmKey(text::Jump, text::DoNotJump);
+    const bool wants = ConfirmKey(text::Jump, text::DoNotJump);
+    bool jumps = false;
+    // Paid on the disk, with his record, at the fares that he was told.
+    if (wants && !ClaimInFortress([&] {
+            jumps = Fare(from) + Fare(to) == fare && CurrentUser.Money >= fare;
+            if (!jumps) return;
+            for (const int station : {to, from}) PayIntoTreasury(station, Fare(station));
+            MoveTo(CurrentUser, PlaceOf(FortressTable[to]));
+        }))
+        return false;
+    if (wants && !jumps) Print(text::CannotAfford);
     if (jumps) {
-        for (const int station : {to, from}) PayIntoTreasury(station, Fare(station));
-        MoveTo(CurrentUser, PlaceOf(FortressTable[to]));
         if (EqualsIgnoringCase(CurrentLocationName(), DataSetInfo.TeleportNetworkLocation)) {
             ReplaceLocationName(DataSetInfo.TeleportArrivalLocation);
         }
@@ -121,12 +130,18 @@ bool TravelByNetwork(int from) {
 bool PayFare(int fortress, const FarePrompt& prompt) {
     if (IsPlayersAlly(FortressTable[fortress].Owner)) return true;
     Print(prompt.FareIs, Fare(fortress));
+    const std::int64_t fare = Fare(fortress);
     if (!AskYesNo(prompt.Ask)) return false;
-    if (CurrentUser.Money < Fare(fortress)) {
+    bool paid = false;
+    if (!ClaimInFortress([&] {
+            paid = Fare(fortress) == fare && CurrentUser.Money >= fare;
+            if (paid) PayIntoTreasury(fortress, fare);
+        }))
+        return false;
+    if (!paid) {
         Print(prompt.CannotAfford);
         return false;
     }
-    PayIntoTreasury(fortress, Fare(fortress));
     NewLine();
     return true;
 }

@@ -25,29 +25,29 @@ bool Transfer(std::int64_t amount, Comp& from, Comp& to) {
     return true;
 }
 
+/// What he moves is counted on the disk, with his record: another caller may have emptied the treasury, or
+/// a fight his purse, while he typed.
+void MoveMoney(int fortress, TextId prompt, bool deposit) {
+    const std::int64_t amount = AskRoundedAmount(prompt);
+    bool moved = false;
+    const bool inside = ClaimInFortress([&] {
+        Comp& treasury = FortressTable[fortress].Treasury;
+        moved = deposit ? Transfer(amount, CurrentUser.Money, treasury)
+                        : Transfer(amount, treasury, CurrentUser.Money);
+    });
+    if (inside) Print(moved ? text::Done : text::BadAmount);
+}
+
 }  // namespace
 
 void DepositMoney(int fortress) {
-    Comp& treasury = FortressTable[fortress].Treasury;
-    Print(text::DepositTreasury, treasury, text::DepositCash, CurrentUser.Money);
-    Print(Transfer(AskRoundedAmount(text::AskDeposit), CurrentUser.Money, treasury) ? text::Done
-                                                                                    : text::BadAmount);
+    Print(text::DepositTreasury, FortressTable[fortress].Treasury, text::DepositCash, CurrentUser.Money);
+    MoveMoney(fortress, text::AskDeposit, true);
 }
 
-/// What another caller took while he typed is gone: the treasury is read and paid out on the disk, with his
-/// record.
 void WithdrawMoney(int fortress) {
-    Comp& treasury = FortressTable[fortress].Treasury;
-    Print(text::WithdrawTreasury, treasury);
-    const std::int64_t amount = AskRoundedAmount(text::AskWithdraw);
-    bool putOut = false, paid = false;
-    SaveWithCurrentUser([&] {
-        // Nor from a keep that has changed hands since he came in.
-        putOut = PutOutOfChangedFortress();
-        paid = !putOut && Transfer(amount, treasury, CurrentUser.Money);
-    });
-    if (putOut) return TellPutOut();
-    Print(paid ? text::Done : text::BadAmount);
+    Print(text::WithdrawTreasury, FortressTable[fortress].Treasury);
+    MoveMoney(fortress, text::AskWithdraw, false);
 }
 
 void ShowTreasury(int fortress) { Print(text::Holds, FortressTable[fortress].Treasury, text::HoldsEnd); }

@@ -5,6 +5,7 @@
 
 #include "door/output.h"
 #include "gamedata/data_set.h"
+#include "gamedata/fortress_stock.h"
 #include "gamedata/game_texts.h"
 #include "gamedata/level_maps.h"
 #include "gamedata/live_state.h"
@@ -36,9 +37,13 @@ int StoreOf(const TMenuRecord& record, int number) {
 }
 
 void ApplyOpeningFlags(const TMenuRecord& record) {
-    if (record.HasFlag(menu_flag::BaseFixOwner) && FortressTable.Has(CurrentFortress)) {
-        TFortressRecord& fortress = FortressTable[CurrentFortress];
-        if (fortress.Owner == 0) fortress.Owner = CurrentUserNumber;
+    // Claimed on the disk: of two callers who find the keep without an owner, one takes it.
+    if (record.HasFlag(menu_flag::BaseFixOwner) && FortressTable.Has(CurrentFortress) &&
+        FortressTable[CurrentFortress].Owner == 0) {
+        ClaimInFortress([] {
+            TFortressRecord& fortress = FortressTable[CurrentFortress];
+            if (fortress.Owner == 0) fortress.Owner = CurrentUserNumber;
+        });
     }
     if (record.HasFlag(menu_flag::SetPurActive)) CheckAllQuestsDone();
 }

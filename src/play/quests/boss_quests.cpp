@@ -51,25 +51,17 @@ void Reward(TUserRecord& user, int part) {
 /// is stored with it.
 bool RecordPart(int part) {
     bool taken = false;
-    LiveWorld.Claim(
-        Image::GameRecord,
-        [&] {
-            TPuritronSlot& slot = GameRecord.PuritronSlots[part];
-            taken = slot.Present;
-            if (taken) return;
-            slot.Present = true;
-            slot.Provider = CurrentUser.RealName.view();
-            slot.ProviderNumber = CurrentUserNumber;
-        },
-        [&] {
-            if (taken) return std::vector<os::Patch>{};
-            return std::vector{StoredUserChange([&](TUserRecord& stored) { Reward(stored, part); })};
-        });
-    RecordWritesStored();
+    SaveWithCurrentUser([&] {
+        TPuritronSlot& slot = GameRecord.PuritronSlots[part];
+        taken = slot.Present;
+        if (taken) return;
+        slot.Present = true;
+        slot.Provider = CurrentUser.RealName.view();
+        slot.ProviderNumber = CurrentUserNumber;
+        Reward(CurrentUser, part);
+    });
     PrintQuestMessage(part, taken);
-    if (taken) return false;
-    Reward(CurrentUser, part);
-    return true;
+    return !taken;
 }
 
 /// What follows the boss's fall: the part, and the way home.

@@ -25,12 +25,7 @@ constexpr int PasswordLength = decltype(TTeamRecord::Password)::MaxLength;
 
 /// Other nodes see the change at once. The stored character's team is stored with it, so that a node that
 /// dies leaves no member who does not know his team, and no team that does not know its member.
-void ChangeTeams(const std::function<void()>& change) {
-    LiveWorld.Claim(Image::Teams, change, [] {
-        return std::vector{StoredUserChange([](TUserRecord& stored) { stored.Team = CurrentUser.Team; })};
-    });
-    RecordWritesStored();
-}
+void ChangeTeams(const std::function<void()>& change) { SaveWithCurrentUser(change); }
 
 void Enlist(int number) {
     TTeamRecord& team = TeamTable[number];

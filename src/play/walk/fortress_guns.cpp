@@ -58,17 +58,23 @@ void RefuseFortressToll(int number) {
 }
 
 void PayFortressToll(int number) {
-    TFortressRecord& fortress = FortressTable[number];
+    const TFortressRecord& fortress = FortressTable[number];
     const std::int64_t toll = std::max<std::int64_t>(fortress.Toll, 0);
     Print(text::TollIs, toll, text::TollIsEnd);
     if (!AskYesNoStrict(text::AskPay)) return ForceFortressPassage(number);
-    if (CurrentUser.Money < toll) {
+    // Paid on the disk, with his record: a fight on another node may have taken his cash meanwhile.
+    bool paid = false;
+    SaveWithCurrentUser([&] {
+        paid = CurrentUser.Money >= toll;
+        if (!paid) return;
+        CurrentUser.Money -= toll;
+        FortressTable[number].Treasury.AddClamped(toll);
+    });
+    if (!paid) {
         Print(text::CannotPay);
         return ForceFortressPassage(number);
     }
     Print(text::Paid);
-    CurrentUser.Money -= toll;
-    fortress.Treasury.AddClamped(toll);
     PlayerNewsEntry(fortress.Owner, PlayerNewsFortress(number), text::NewsTollFrom, PlayerName(),
                     text::NewsTollOf, toll, text::NewsTollEnd);
 }

@@ -178,6 +178,16 @@ void DropObject() {
 void DestroyObject() {
     if (!SetupRecord.JanitorAvailable) return Print(text::NoJanitor);
     if (!AnyObjectAt(PlayerPlace())) return Print(text::NothingHere);
-    if (const std::optional<int> slot = AskObjectHere(text::AskDestroy, OnAll(DestroyAllObjects)))
-        Destroy(*slot);
+    // The janitor is paid for what is on the disk: another caller may have taken it meanwhile.
+    const std::optional<int> slot =
+        AskObjectHere(text::AskDestroy, OnAll([] { SaveWithCurrentUser(DestroyAllObjects); }));
+    if (!slot) return;
+    const TItem wanted = ObjectTable[*slot];
+    bool there = false;
+    SaveWithCurrentUser([&] {
+        const int now = FindSameObjectAt(PlayerPlace(), wanted);
+        there = now != 0;
+        if (there) Destroy(now);
+    });
+    if (!there) Print(text::NotHere);
 }

@@ -80,11 +80,16 @@ void RepelPlayer(const TItem& trap, bool walked) {
 }
 
 void SpendCharge(int slot) {
-    TItem& trap = ObjectTable[slot];
+    const TItem trap = ObjectTable[slot];
     // A guard may have made off with it.
     if (!trap.Is(application::Trap)) return;
-    trap.Uses.AddClamped(-1);
-    if (trap.Uses == 0) RemoveObject(slot);
+    // Spent on the disk: a caller on another node may have set it off, or taken it, meanwhile.
+    SaveWithCurrentUser([&] {
+        const int now = FindSameObjectAt(PlaceOf(trap), trap);
+        if (now == 0) return;
+        ObjectTable[now].Uses.AddClamped(-1);
+        if (ObjectTable[now].Uses == 0) RemoveObject(now);
+    });
 }
 
 void InspectGroundObject(int slot, bool walked) {

@@ -185,3 +185,43 @@ TEST_F(BuildingTest, PricesAreNeverNegativeAndOnlyTheOwnerChangesThePassword) {
         EXPECT_EQ(keep.FortressFlags, 0xF0u);
     });
 }
+
+TEST_F(BuildingTest, WhatABuilderPaidIsKnownSoThatALaterFightAgainstHimCountsOnce) {
+    Visit("Ya\rYb\rY", [] {
+        SetupRecord.BaseCost = 400;
+        MoveTo(CurrentUser, KeepSquare);
+        BuildFortress();
+        // A fight on another node takes 10 credits before his next step.
+        UserFile::Open().Amend(1, [](TUserRecord& user) { user.Money -= 10; });
+        TakeInChangesToCurrentUser();
+        EXPECT_EQ(CurrentUser.Money, 1000 - 400 - 10);
+    });
+    EXPECT_EQ(StoredUser().Money, 1000 - 400 - 10);
+}
+
+TEST_F(BuildingTest, AnOwnerAsleepInHisKeepWhoAbandonsItIsOnItsSquareOnTheDiskAtOnce) {
+    Visit("word\rY", [] {
+        AddKeep(1).Password = "WORD";
+        MoveTo(CurrentUser, InsideFortress(Keep));
+        SaveWithCurrentUser();
+        int fortress = Keep;
+        EXPECT_TRUE(AbandonFortress(fortress));
+        EXPECT_EQ(PlaceOf(StoredUser()), KeepSquare);
+    });
+}
+
+TEST_F(BuildingTest, AnOwnerWhoChangesHisKeepsPasswordStaysInside) {
+    Visit("Ynew\rY100\r", [] {
+        AddKeep(1).Treasury = 100;
+        LiveWorld.SaveAll();
+        ASSERT_TRUE(EnterFortress(Keep));
+        CurrentFortress = Keep;
+        ChangeFortressPassword(Keep);
+        EXPECT_EQ(StoredWorld().Fortresses[Keep].Password, "NEW");
+        EXPECT_FALSE(LeaveChangedFortress());
+        WithdrawMoney(Keep);
+        EXPECT_THAT(Seen(), EndsWith("[701]"));
+        EXPECT_EQ(CurrentFortress, Keep);
+        EXPECT_EQ(PlayerPlace(), InsideFortress(Keep));
+    });
+}

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int GateMenu = 17, HolostoreAction = 2064;
+constexpr int GateMenu = 17, GoodsYardMenu = 65, HolostoreAction = 2064;
 
 struct BundledFortressTest : PlayTest {
     BundledFortressTest() : PlayTest(World::Bundled) { visitor.LogOnKeys = "Ada\rW"; }
@@ -103,6 +103,25 @@ TEST_F(BundledFortressTest, GoodsChangeHandsAtTheOwnersPrices) {
         EXPECT_EQ(keep.LineBudget[1], 0);
         EXPECT_EQ(keep.LineTreasuryBudget[1], 2);
         EXPECT_EQ(keep.Treasury, 100 - 12 + 120);
+    });
+}
+
+TEST_F(BundledFortressTest, GoodsThatAnotherTookWhileTheOwnerAnsweredAreNotHisToo) {
+    Visit("Ysalt keep\rYword\rY", [] {
+        BuildSomewhere();
+        CurrentUser.ExpertMode = true;
+        FortressTable[1].LinePool[1] = 8;
+        LiveWorld.SaveAll();
+        Line().Type("T").Then([] {
+            WorldImages otherNode = StoredWorld();
+            otherNode.Fortresses[1].LinePool[1] = 2;
+            otherNode.Save({Image::Fortresses});
+        });
+        Line().Type("8\rQ");
+        RunMenu(GoodsYardMenu);
+        EXPECT_EQ(CurrentUser.ProfileFigures[1], 2);
+        EXPECT_EQ(StoredWorld().Fortresses[1].LinePool[1], 0);
+        EXPECT_EQ(StoredUser().ProfileFigures[1], 2) << "on the disk as the script ends";
     });
 }
 

@@ -210,3 +210,22 @@ TEST_F(RaidTest, TheSelfDestructSpendsTheStockOnTheRaider) {
 }
 
 }  // namespace
+
+TEST_F(RaidTest, AKeepThatAnotherNodeTookDuringTheLastExchangeStaysHis) {
+    Visit([] {
+        AddKeep(Stranger).Storage[1] = Special({29});
+        MakeChampion();
+        LiveWorld.SaveAll();
+        Line().Type(" \rA").Then([] {
+            WorldImages otherNode = StoredWorld();
+            otherNode.Fortresses[Keep].Owner = 4;
+            otherNode.Save({Image::Fortresses});
+        });
+        Line().Type("A");
+        FortressRaid(Keep);
+        EXPECT_THAT(Seen(),
+                    AllOf(HasSubstr("Watchdog: 0/10"), Not(HasSubstr("[1303]")), Not(HasSubstr("[561]"))));
+        EXPECT_EQ(FortressTable[Keep].Owner, 4);
+    });
+    EXPECT_EQ(StoredWorld().Fortresses[Keep].Owner, 4);
+}

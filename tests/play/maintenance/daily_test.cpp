@@ -83,6 +83,7 @@ TEST_F(Maintenance, PaysInterestRentWagesAndTheTaxShare) {
             user.DebtCollectorVisits = 1;
         });
         GameRecord.TaxCollected = 942;
+        LiveWorld.SaveAll();  // as the sales that collected it were
         RunMaintenance();
         EXPECT_THAT(Seen(), AllOf(HasSubstr("[498]"), Not(HasSubstr("[936]"))));
     });

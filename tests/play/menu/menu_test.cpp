@@ -82,6 +82,24 @@ TEST_F(MenuTest, AFortressAdmitsByPasswordOrOwnerAndShowsItsState) {
     });
 }
 
+TEST_F(MenuTest, OfTwoWhoFindAKeepWithoutAnOwnerOneTakesItOnTheDisk) {
+    Visit([] {
+        AddFortress(1, 0, {1, 9, 9});
+        AddFortress(2, 0, {1, 8, 8});
+        LiveWorld.SaveAll();
+        WorldImages otherNode = StoredWorld();
+        otherNode.Fortresses[1].Owner = 4;
+        otherNode.Save({Image::Fortresses});
+        for (const int fortress : {1, 2}) {
+            CurrentFortress = fortress;
+            Line().Type("Q");
+            RunMenu(3);
+        }
+        EXPECT_EQ(StoredWorld().Fortresses[1].Owner, 4);
+        EXPECT_EQ(StoredWorld().Fortresses[2].Owner, 1);
+    });
+}
+
 TEST_F(MenuTest, TheSpinnerTurnsOnceASecond) {
     EXPECT_THAT(Play("N", [] { Line().Hesitate(3000).Type("QY"); }),
                 HasSubstr("{map}</>\b\b->\b\b\\>\b\b|>\b\b*>Quit\r\n"));

@@ -64,6 +64,35 @@ TEST_F(SquareTest, WhatAnotherCallerTookWhileHeChoseIsGoneAndWhatHeTakesIsStored
     }
 }
 
+TEST_F(SquareTest, HeGetsTheObjectHeChoseWhenAnotherTookOneInALowerSlotMeanwhile) {
+    Visit([] {
+        CurrentUser.Inventory = {};
+        Lay(application::Food);
+        Lay(application::Medical);
+        LiveWorld.SaveAll();
+        Line().Then([] {
+            WorldImages otherNode = StoredWorld();
+            otherNode.Objects.Remove(1);
+            otherNode.Save({Image::Objects});
+        });
+        Line().Type("2\r");
+        TakeObject();
+        EXPECT_TRUE(CurrentUser.Inventory[1].Is(application::Medical));
+        EXPECT_TRUE(CurrentUser.Inventory[2].empty());
+        EXPECT_EQ(StoredWorld().Objects.HighestSlot, 0);
+    });
+}
+
+TEST_F(SquareTest, ATrapTakenFromTheGroundHasNoOwner) {
+    Visit("1\r", [] {
+        CurrentUser.Inventory = {};
+        Lay(application::Trap).Var2 = CurrentUserNumber;
+        TakeObject();
+        EXPECT_EQ(CurrentUser.Inventory[1].Var2, 0);
+        EXPECT_EQ(StoredUser().Inventory[1].Var2, 0);
+    });
+}
+
 TEST_F(SquareTest, WhatHeDropsIsStoredAtOnceSoThatAFightFromAnotherNodeCannotTakeItToo) {
     for (const std::string answer : {"1", "ALL"}) {
         SCOPED_TRACE(answer);
