@@ -8,6 +8,7 @@
 #include "gamedata/data_set.h"
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
+#include "play/combat/combat.h"
 #include "play/fortress/building.h"
 #include "play/walk/ground_objects.h"
 #include "storage/game_lock.h"
@@ -161,6 +162,35 @@ TEST_P(FailedWrites, TheFirstCallOfANewGameMayBreakAnywhere) {
     EXPECT_EQ(MessageBase::Open().MessageCount(), 1);
 }
 
+TEST_P(FailedWrites, ABribeIsPaidAndGotTogether) {
+    Visit([] {
+        CurrentUser.Money = 3000;
+        TUserRecord bobby = AddPlayer(2, "BOBBY", PlayerPlace());
+        bobby.Money = 0;
+        SaveUserRecord(2, bobby);
+    });
+    const auto paidAndGot = [] { return std::pair{StoredUser().Money.get(), StoredUser(2).Money.get()}; };
+    std::string seen;
+    const int failures = AtEveryStep(
+        [&](int step) {
+            seen = VisitUntilHalt("\rBY", [=] {
+                FailAt(step);
+                FightPlayerClone(2);
+                Halt();
+            });
+        },
+        [&] {
+            // His log line, his record, hers: whichever fails, neither is stored without the other.
+            const auto [hers, his] = paidAndGot();
+            EXPECT_EQ(hers + his, 3000);
+            if (GetParam() != Fault::ProcessDies) {
+                EXPECT_THAT(seen, testing::EndsWith("[3160]"));
+            }
+        });
+    EXPECT_GE(failures, 3) << "the log line and the two records";
+    EXPECT_LT(paidAndGot().first, 3000);
+}
+
 TEST_P(FailedWrites, AKeepAndWhatItCostAreStoredTogether) {
     Visit([] { CurrentUser.Money = 1500; });
     const auto built = [] { return StoredWorld().Fortresses[1].Active; };
@@ -183,6 +213,7 @@ TEST_P(FailedWrites, AnAbandonedKeepLetsItsGoodsOutWithIt) {
     Visit([] {
         AddFortress(1, 1, {1, 10, 10}).Password = "WORD";
         CreateObjectAt(NewItem(application::Food), InsideFortress(1));
+        AddPlayer(2, "BO", InsideFortress(1));
     });
     const int failures = AtEveryStep(
         [&](int step) {
@@ -200,8 +231,10 @@ TEST_P(FailedWrites, AnAbandonedKeepLetsItsGoodsOutWithIt) {
                 return !object.empty() && PlaceOf(object) == InsideFortress(1);
             });
             EXPECT_EQ(goodsInside, stored.Fortresses[1].Active ? 1 : 0);
+            // A guest asleep inside goes out with them.
+            EXPECT_EQ(PlaceOf(StoredUser(2)) == InsideFortress(1), stored.Fortresses[1].Active);
         });
-    EXPECT_GE(failures, 3) << "the goods and the keep";
+    EXPECT_GE(failures, 3) << "the goods, the keep and the guest";
     EXPECT_FALSE(StoredWorld().Fortresses[1].Active);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/os/files.h"
 
 #include <cerrno>
+#include <cstring>
+#include <tuple>
 #include <filesystem>
 
 #include "common/strings.h"
@@ -90,19 +92,58 @@ TEST_F(Files, ADamagedJournalIsNamedAndCarriedOutInNoPart) {
     }
 }
 
-TEST_F(Files, AProcessKnowsWhenItsReplacementBrokeOffPastItsJournal) {
-    // Step 10 puts the journal in place, and step 11 is the first rename after it.
-    for (const auto& [failingStep, shown] : {std::pair{10, "undone"}, {11, "broke off"}}) {
+TEST_F(Files, AfterAFileErrorAProcessStoresNothingMore) {
+    // Step 10 puts the journal in place: before it nothing of the save is stored, after it all of it is,
+    // by the next process. Either way the exit that follows stores nothing of what the process holds.
+    for (const int failingStep : {1, 10, 11}) {
+        SCOPED_TRACE(failingStep);
         PutFile("A.DAT", "old a");
         PutFile("B.DAT", "old b");
+        PutFile("R.DAT", "0123456789");
         const Outcome outcome = RunInChild([failingStep, step = 0]() mutable {
-            os::SetExitHook([] { os::Complain(os::ReplacementBrokeOff() ? "broke off" : "undone"); });
+            os::SetExitHook([] {
+                if (!os::StoringHasStopped()) os::Complain("storing");
+                os::File::Open("R.DAT", os::File::Access::ReadWrite).Write(0, "half");
+                os::AppendToFile("R.DAT", "more");
+                os::ReplaceFile("C.DAT", "late");
+                os::ReplaceFiles({{"A.DAT", "late a"}}, {{"R.DAT", 0, "late"}});
+                os::FinishInterruptedReplacement();
+            });
             os::InjectFaults([&](std::string_view) { return ++step == failingStep ? EIO : 0; });
             os::ReplaceFiles({{"A.DAT", "new a"}, {"B.DAT", "new b"}});
         });
         EXPECT_EQ(outcome.ExitCode, EIO);
-        EXPECT_THAT(outcome.Errors, testing::HasSubstr(shown));
+        EXPECT_THAT(outcome.Errors, testing::Not(testing::HasSubstr("storing")));
+        EXPECT_EQ(os::ReadFile("R.DAT"), "0123456789");
+        EXPECT_FALSE(os::FileExists("C.DAT"));
+        EXPECT_EQ(os::FileExists("SAVING.JNL"), failingStep > 10);
         os::FinishInterruptedReplacement();
+        EXPECT_EQ(os::ReadFile("A.DAT") + os::ReadFile("B.DAT"), failingStep > 10 ? "new anew b" : "old aold b");
+    }
+}
+
+TEST_F(Files, AJournalWhoseDirectoryCannotBeSyncedIsNotCarriedOut) {
+    // A file system that cannot sync a directory says so with EINVAL; only that is no error.
+    for (const auto& [error, exitCode, patched] : {std::tuple{EIO, EIO, "0123456789"}, {EINVAL, 0, "0123xy6789"}}) {
+        SCOPED_TRACE(std::strerror(error));
+        PutFile("A.DAT", "old a");
+        PutFile("R.DAT", "0123456789");
+        const Outcome outcome = RunInChild([error] {
+            // The first sync of the directory is the one that makes the journal's rename durable.
+            os::InjectFaults([=, count = 0](std::string_view name) mutable {
+                return name == "." && ++count == 1 ? error : 0;
+            });
+            os::ReplaceFiles({{"A.DAT", "new a"}}, {{"R.DAT", 4, "xy"}});
+        });
+        EXPECT_EQ(outcome.ExitCode, exitCode);
+        EXPECT_EQ(os::ReadFile("R.DAT"), patched);
+        if (exitCode != 0) {
+            EXPECT_EQ(outcome.Errors, fs::current_path().native() + ": Input/output error\n");
+            EXPECT_EQ(os::ReadFile("A.DAT"), "old a");
+            os::FinishInterruptedReplacement();
+        }
+        EXPECT_EQ(os::ReadFile("R.DAT"), "0123xy6789");
+        EXPECT_EQ(os::ReadFile("A.DAT"), "new a");
     }
 }
 

@@ -24,10 +24,8 @@ namespace fs = std::filesystem;
 FaultSource faultSource;
 /// What a replacement of several files has written but not yet put in place. A file error erases them.
 std::vector<std::string> unplacedTemporaries;
-/// This process's journal is in place, and not yet erased.
-bool journalIsMine = false;
-/// A file error came while it was.
-bool replacementBrokeOff = false;
+/// A file error has come, and the process is on its way out.
+bool storingStopped = false;
 
 int InjectedFault(std::string_view name) { return faultSource ? faultSource(name) : 0; }
 
@@ -112,12 +110,23 @@ std::string WriteTemporary(const fs::path& path, std::string_view content, Priva
     return temporary;
 }
 
-/// Makes a rename durable. Not every file system can, so a refusal is no error.
+/// The current directory by its whole path, which tells a sysop more than a dot.
+std::string DirectoryName(const std::string& directory) {
+    std::error_code error;
+    const fs::path whole = fs::absolute(directory, error).lexically_normal();
+    if (error) return directory;
+    return whole.has_filename() ? whole.native() : whole.parent_path().native();
+}
+
+/// Makes a rename durable. Not every file system can sync a directory, and only its saying so is no error.
 void SyncDirectoryOf(const fs::path& path) {
-    const int descriptor = open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_RDONLY);
-    if (descriptor < 0) return;
-    fsync(descriptor);
+    const std::string directory = path.has_parent_path() ? path.parent_path().native() : ".";
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) FailOnFile(DirectoryName(directory), errno);
+    int error = SyncDescriptor(directory, descriptor);
     close(descriptor);
+    if (error == EINVAL || error == ENOTSUP) error = 0;
+    if (error) FailOnFile(DirectoryName(directory), error);
 }
 
 /// A link is replaced by way of what it leads to.
@@ -255,14 +264,13 @@ void EraseJournal() {
     if (!error && unlink(std::string(JournalName).c_str()) != 0 && errno != ENOENT) error = errno;
     // A journal left behind would be carried out again over later saves.
     if (error) FailOnFile(JournalName, error);
-    journalIsMine = false;
     SyncDirectoryOf(std::string(JournalName));
 }
 
 }  // namespace
 
 void FailOnFile(std::string_view name, int error) {
-    if (journalIsMine) replacementBrokeOff = true;
+    storingStopped = true;
     for (const std::string& temporary : std::exchange(unplacedTemporaries, {})) unlink(temporary.c_str());
     Complain(std::string(name) + ": " + std::strerror(error));
     Exit(error);
@@ -332,6 +340,7 @@ void ReplaceFile(std::string_view name, std::string_view content, Privacy privac
 }
 
 void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch>& patches) {
+    if (storingStopped) return;
     std::vector<Step> steps;
     std::vector<Replacement> devices;
     for (const Replacement& file : files) {
@@ -351,7 +360,6 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
         unplacedTemporaries.push_back(WriteTemporary(JournalName, Encode(steps), Privacy::Private));
         Rename(unplacedTemporaries.back(), JournalName);
         unplacedTemporaries.clear();
-        journalIsMine = true;
         SyncDirectoryOf(JournalName);
     }
     Carry(steps);
@@ -360,9 +368,11 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
     for (const Replacement& device : devices) AppendToFile(device.Name, device.Content);
 }
 
-bool ReplacementBrokeOff() { return replacementBrokeOff; }
+bool StoringHasStopped() { return storingStopped; }
 
 void FinishInterruptedReplacement() {
+    // Its own journal too is left to the next process, which knows the files as they are.
+    if (storingStopped) return;
     // Asked at every turn of the game lock, so by its own spelling alone: no search of the directory.
     if (!Exists(JournalName)) return;
     const std::optional<std::vector<Step>> steps = Decode(ReadFile(JournalName));
@@ -373,7 +383,7 @@ void FinishInterruptedReplacement() {
 
 bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy) {
     const fs::path path = ResolvePath(name);
-    if (Exists(path)) return false;
+    if (storingStopped || Exists(path)) return false;
     const std::string temporary = WriteTemporary(path, content, privacy);
     const int error = ErrorOf(link(temporary.c_str(), path.c_str()));
     unlink(temporary.c_str());
@@ -383,6 +393,7 @@ bool CreateFileIfMissing(std::string_view name, std::string_view content, Privac
 }
 
 void AppendToFile(std::string_view name, std::string_view content, Privacy privacy) {
+    if (storingStopped) return;
     const int descriptor =
         open(ResolvePath(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, ModeOf(privacy));
     if (descriptor < 0) FailOnFile(name, errno);
@@ -458,6 +469,7 @@ void File::Read(std::int64_t offset, std::span<char> buffer) const {
 }
 
 void File::Write(std::int64_t offset, std::string_view bytes) {
+    if (storingStopped) return;
     if (const int error = WriteAll(name_, descriptor_, offset, bytes)) FailOnFile(name_, error);
 }
 

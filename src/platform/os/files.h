@@ -53,9 +53,11 @@ struct Patch {
 /// process, leaves the rest to FinishInterruptedReplacement, which the next process to take the directory's
 /// lock runs.
 void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch>& patches = {});
-/// A replacement of this process failed past its journal. What the process holds may then be older than what
-/// it has stored, so it must store nothing more.
-bool ReplacementBrokeOff();
+/// A file error has come in this process, and FailOnFile is ending it. What it holds in memory may then be
+/// half of a change whose other half was lost with the failed step, so from here on it stores nothing more:
+/// replacements, patches, record writes and appends do nothing, and a journal waits for the next process.
+/// Erasing a file still works, so that a lock file goes with the process.
+bool StoringHasStopped();
 /// Completes a replacement of several files in the current directory that a process began and did not end.
 /// Run it before anything else is read or written, while the directory's lock is held.
 void FinishInterruptedReplacement();

@@ -174,15 +174,19 @@ private:
     void TakeOver() {
         const int owner = fortress_.Owner;
         bool taken = false;
-        LiveWorld.Claim(Image::Fortresses, [&] {
-            // Abandoned, or taken by another, while he fought his way in.
-            if (!fortress_.Active || fortress_.Owner != owner) return;
-            LogEntry(PlayerName(), log_text::Took);
-            TellOwner(news_text::Lost, PlayerName(), news_text::LostEnd);
-            TurnOutSleepers(number_);
-            fortress_.Owner = CurrentUserNumber;
-            taken = true;
-        });
+        std::vector<os::Patch> sleepers;
+        LiveWorld.Claim(
+            Image::Fortresses,
+            [&] {
+                // Abandoned, or taken by another, while he fought his way in.
+                if (!fortress_.Active || fortress_.Owner != owner) return;
+                LogEntry(PlayerName(), log_text::Took);
+                TellOwner(news_text::Lost, PlayerName(), news_text::LostEnd);
+                sleepers = TurnOutSleepers(number_);
+                fortress_.Owner = CurrentUserNumber;
+                taken = true;
+            },
+            [&] { return sleepers; });
         if (!taken) return;
         Print(text::Taken);
         SetFortressPassword(number_);
