@@ -115,6 +115,9 @@ void PlayVisit() {
 }  // namespace
 
 RunKind StartGame(const std::vector<std::string>& arguments) {
+    // Until the live files are found sound, no turn of the game lock, such as the node lock's, finishes a
+    // save over them that a node left halfway.
+    GameFilesLock::HoldInterruptedSaves();
     StartupFreeMemory = os::FreeMemory();
     SeedFromClock();
     ParseCommandLine(arguments);
@@ -125,6 +128,8 @@ RunKind StartGame(const std::vector<std::string>& arguments) {
 
     StartDoor("GAME.CTL", arguments, HandleControlKeyword);
     const bool maintenanceOnly = CheckMaintenanceSwitch(arguments);
+    // Every save makes files here: a caller must not play until his first save to learn that it cannot.
+    os::RequireWritableDirectory();
     CheckNodeInUse();
     SkipRepeatedColor = true;
     StartupAnsiMode = Caller.AnsiEnabled;

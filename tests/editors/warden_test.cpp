@@ -96,6 +96,13 @@ TEST_F(Warden, ShowsTheWorldWithASaveThatANodeLeftHalfwayFinished) {
     });
     ASSERT_EQ(died.ExitCode, 99);
     ASSERT_TRUE(os::FileExists("SAVING.JNL"));
+    // Nothing of it is carried out over a damaged file, which WARDEN names first.
+    const std::string sound = os::ReadFile("BASES.DAT");
+    PutFile("BASES.DAT", sound.substr(10));
+    const auto before = AllFiles();
+    EXPECT_THAT(RunProgram("WARDEN").Output, HasSubstr("Error - BASES.DAT has been corrupted!"));
+    EXPECT_THAT(FilesChangedSince(before), IsEmpty());
+    PutFile("BASES.DAT", sound);
     Editor warden("WARDEN");
     warden.Type(Alt('e') + "f", "1:Newer");
     warden.Send(Alt('d'));

@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 #include <span>
+#include <tuple>
 
 #include "gamedata/data_set.h"
 #include "gamedata/game_texts.h"
@@ -133,6 +134,38 @@ TEST_F(StartUp, AFileOfOtherBytesStopsItBeforeAnyFileIsMadeOrWritten) {
     }
     PutFile("USERIDX.DAT", os::ReadFile("USERIDX.DAT") + '\0');
     EXPECT_THAT(Load().Errors, HasSubstr("Error - USERIDX.DAT has been corrupted!"));
+}
+
+TEST_F(StartUp, ADamagedFileIsFoundBeforeASaveThatANodeLeftHalfwayIsFinished) {
+    Load([] { LiveWorld.SaveAll(); });
+    const Outcome died = Load([] {
+        FortressTable[75].Name = "NEWER";
+        ObjectTable[1] = {.Device = 5, .X = 1, .Y = 1, .MapLevel = 1};
+        // Dies at the first rename after its journal.
+        os::InjectFaults([journalSteps = 0](std::string_view name) mutable {
+            if (name == "SAVING.JNL") ++journalSteps;
+            if (journalSteps == 4 && name != "SAVING.JNL" && name != ".") _exit(99);
+            return 0;
+        });
+        LiveWorld.SaveAll();
+    });
+    ASSERT_EQ(died.ExitCode, 99);
+    ASSERT_TRUE(os::FileExists("SAVING.JNL"));
+    for (const auto& [file, cut, message] :
+         {std::tuple{"BASES.DAT", 10, "Error - BASES.DAT has been corrupted!"},
+          {"USERS.DAT", 795, "Error - USERS.DAT has been corrupted!"}}) {
+        const std::string sound = os::ReadFile(file);
+        PutFile(file, sound.substr(0, sound.size() - cut));
+        const auto before = AllFiles();
+        EXPECT_THAT(Load().Errors, HasSubstr(message));
+        EXPECT_TRUE(AllFiles() == before) << file;
+        PutFile(file, sound);
+    }
+    Load([] {
+        EXPECT_EQ(FortressTable[75].Name, "NEWER");
+        EXPECT_EQ(HighestObjectSlot, 1);
+    });
+    EXPECT_FALSE(os::FileExists("SAVING.JNL"));
 }
 
 TEST_F(StartUp, ALiveFileThatCannotBeOpenedIsNotReplaced) {

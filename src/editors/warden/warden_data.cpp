@@ -53,10 +53,12 @@ WardenData OpenGameDataFiles() {
     const TDeviceTable devices = LoadDeviceDefinitions(definitions);
     RequireWritable(live_file::Users, "Error - Cannot open user file. Please run GAME.EXE to create.");
     RequireWritable(live_file::Clones, "Error - cannot open CLONES.DAT - please initialize with GAME.EXE.");
-    // A save that a node left halfway is finished first, so that the editor shows the world as it is.
+    GameFilesLock::HoldInterruptedSaves();
     const GameFilesLock lock;
     // What the game refuses to start on, WARDEN refuses to open: an edit would write the damage back.
     if (const auto damage = FindDamagedLiveFile()) FatalStartupError(*damage);
+    // Then a save that a node left halfway is finished, so that the editor shows the world as it is.
+    GameFilesLock::FinishInterruptedSaves();
     UserFile users = UserFile::Open();
     WorldImages world = LoadImages();
     return {setup, devices, std::move(users), OpenCloneFile(), MessageBase::Open(), std::move(world)};

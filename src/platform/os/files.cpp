@@ -404,6 +404,10 @@ void AppendToFile(std::string_view name, std::string_view content, Privacy priva
     if (error) FailOnFile(name, error);
 }
 
+void RequireWritableDirectory() {
+    if (faccessat(AT_FDCWD, ".", W_OK | X_OK, AT_EACCESS) != 0) FailOnFile(DirectoryName("."), errno);
+}
+
 void EraseAbandonedTemporaries() {
     // The number in the name cannot tell: its process may run in another container.
     constexpr std::time_t AbandonedAfterSeconds = 3600;

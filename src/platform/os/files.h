@@ -66,6 +66,10 @@ bool CreateFileIfMissing(std::string_view name, std::string_view content, Privac
 /// An append that fails leaves the file as it was.
 void AppendToFile(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
 
+/// Ends the program as a file error does, naming the current directory, unless this process may make, rename
+/// and erase files in it.
+void RequireWritableDirectory();
+
 /// Clears the current directory of what processes that died while replacing a file have left there.
 void EraseAbandonedTemporaries();
 
