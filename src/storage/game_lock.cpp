@@ -4,8 +4,15 @@
 
 #include "platform/os/lock.h"
 #include "platform/os/process.h"
+#include "storage/live_files.h"
 
 namespace {
+
+/// What a save of several files writes, and so all that a journal may name.
+constexpr std::string_view JournalledFiles[] = {live_file::Users,      live_file::Clones,
+                                                live_file::Positions,  live_file::Objects,
+                                                live_file::Fortresses, live_file::GameRecord,
+                                                live_file::Teams};
 
 std::optional<os::Lock> directoryLock;
 int depth = 0;
@@ -18,7 +25,7 @@ GameFilesLock::GameFilesLock() {
     ++depth;
     // A save that broke off halfway, as when its node died, is finished before anything else is read or
     // written.
-    if (!savesHeldBack) os::FinishInterruptedReplacement();
+    if (!savesHeldBack) os::FinishInterruptedReplacement(JournalledFiles);
 }
 
 GameFilesLock::~GameFilesLock() {
@@ -32,5 +39,5 @@ void GameFilesLock::HoldInterruptedSaves() { savesHeldBack = true; }
 void GameFilesLock::FinishInterruptedSaves() {
     if (!IsHeld()) os::Abort("a save left halfway is finished without the game lock");
     savesHeldBack = false;
-    os::FinishInterruptedReplacement();
+    os::FinishInterruptedReplacement(JournalledFiles);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <tuple>
 #include <filesystem>
+#include <map>
 
 #include "common/strings.h"
 #include "platform/os/lock.h"
@@ -14,6 +15,13 @@
 namespace fs = std::filesystem;
 
 using Files = ScratchTest;
+
+namespace {
+
+/// The files that the journals of these tests may name.
+constexpr std::string_view Journalled[] = {"A.DAT", "B.DAT", "R.DAT"};
+
+}  // namespace
 
 TEST_F(Files, AreFoundInAnyCaseAndKeepTheirSpelling) {
     PutFile("Board/node1/door.sys", "old");
@@ -67,7 +75,7 @@ TEST_F(Files, ReplacementsAndPatchesTogetherAreAllOldOrAllNewAtEveryStep) {
             if (outcome.ExitCode == 0) break;
             EXPECT_EQ(outcome.ExitCode, fault == Dies ? 99 : EIO);
             // What the next process to take the lock does first.
-            os::FinishInterruptedReplacement();
+            os::FinishInterruptedReplacement(Journalled);
             EXPECT_THAT(contents(), testing::AnyOf(old, replaced));
             // A dead process's temporaries wait for the maintenance.
             if (fault == Fails) {
@@ -85,11 +93,108 @@ TEST_F(Files, ADamagedJournalIsNamedAndCarriedOutInNoPart) {
     PutFile("A.DAT", "old a");
     for (const char* journal : {"garbage", "R5:A.DAT9:.A.DAT.1", "W5:A.DAT1:x1:y", ""}) {
         PutFile("SAVING.JNL", journal);
-        const Outcome outcome = RunInChild(os::FinishInterruptedReplacement);
+        const Outcome outcome = RunInChild([] { os::FinishInterruptedReplacement(Journalled); });
         EXPECT_EQ(outcome.ExitCode, EBADMSG) << journal;
         EXPECT_EQ(outcome.Errors, "SAVING.JNL: Bad message\n");
         EXPECT_EQ(os::ReadFile("A.DAT"), "old a");
     }
+}
+
+/// A replacement of A.DAT with a patch of R.DAT, whose process died past its journal, before any step.
+void LeaveAJournal() {
+    PutFile("A.DAT", "old a");
+    PutFile("R.DAT", "0123456789");
+    const Outcome died = RunInChild([journalSteps = 0]() mutable {
+        os::InjectFaults([&](std::string_view name) {
+            if (name == "SAVING.JNL") ++journalSteps;
+            if (journalSteps == 4 && name != "SAVING.JNL" && name != ".") _exit(99);
+            return 0;
+        });
+        os::ReplaceFiles({{"A.DAT", "new a"}}, {{"R.DAT", 4, "xy"}});
+    });
+    ASSERT_EQ(died.ExitCode, 99);
+    ASSERT_EQ(os::ReadFile("R.DAT"), "0123456789");
+}
+
+std::map<std::string, std::string> FilesAndLinks() {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : os::FindFiles("")) {
+        std::error_code error;
+        files[name] = fs::is_symlink(name) ? "-> " + fs::read_symlink(name).native()
+                      : fs::is_directory(name, error) ? "/"
+                                                       : os::ReadFile(name);
+    }
+    return files;
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_F(Files, AJournalIsCarriedOutOnlyOverTheFilesThatItWasWrittenFor) {
+    LeaveAJournal();
+    const std::string journal = os::ReadFile("SAVING.JNL"), absolute = fs::absolute("R.DAT").native();
+    const std::string temporary = os::FindFiles(".A.DAT.").at(0);
+    PutFile("GAME.CTL", "0123456789");
+    const auto put = [&](const char* name, std::string_view content) { return [=] { PutFile(name, content); }; };
+    const struct {
+        const char* Case;
+        std::function<void()> Make;
+    } refused[] = {
+        {"a backup put back", put("A.DAT", "backup a")},
+        {"a backup of the patched file", put("R.DAT", "01234567")},
+        {"a later save of the patched record", put("R.DAT", "0123ab6789")},
+        {"a patch past the end", put("R.DAT", "012")},
+        {"a missing file", [] { os::EraseFile("R.DAT"); }},
+        {"a lost temporary", [&] { os::EraseFile(temporary); }},
+        {"a file that is not live", put("SAVING.JNL", Replaced(journal, "5:R.DAT", "8:GAME.CTL"))},
+        {"a path of its choice",
+         put("SAVING.JNL", Replaced(journal, "5:R.DAT", IntToStr(absolute.size()) + ":" + absolute))},
+        {"a way out of the directory", put("SAVING.JNL", Replaced(journal, "5:A.DAT", "8:../A.DAT"))},
+        {"a link", [&] {
+             fs::rename("SAVING.JNL", "ELSEWHERE");
+             fs::create_symlink("ELSEWHERE", "SAVING.JNL");
+         }},
+        {"a dangling link", [] { fs::remove("SAVING.JNL"), fs::create_symlink("NOWHERE", "SAVING.JNL"); }},
+        {"a directory", [] { fs::remove("SAVING.JNL"), fs::create_directory("SAVING.JNL"); }},
+    };
+    const auto asLeft = FilesAndLinks();
+    for (const auto& [name, make] : refused) {
+        SCOPED_TRACE(name);
+        os::EraseFile("SAVING.JNL");
+        PutFile("SAVING.JNL", journal);
+        make();
+        const auto before = FilesAndLinks();
+        const Outcome outcome = RunInChild([] { os::FinishInterruptedReplacement(Journalled); });
+        EXPECT_EQ(outcome.ExitCode, EBADMSG);
+        EXPECT_EQ(outcome.Errors, "SAVING.JNL: Bad message\n");
+        EXPECT_TRUE(FilesAndLinks() == before);
+        for (const char* made : {"SAVING.JNL", "ELSEWHERE"}) fs::remove_all(made);
+        for (const auto& [file, content] : asLeft) PutFile(file, content);
+    }
+    os::FinishInterruptedReplacement(Journalled);
+    EXPECT_EQ(os::ReadFile("A.DAT") + os::ReadFile("R.DAT"), "new a0123xy6789");
+    EXPECT_THAT(os::FindFiles(""), testing::ElementsAre("A.DAT", "GAME.CTL", "R.DAT"));
+
+    // A copy of it that comes back after a later save would undo that save.
+    os::ReplaceFiles({{"A.DAT", "later a"}}, {{"R.DAT", 4, "zz"}});
+    PutFile("SAVING.JNL", journal);
+    EXPECT_EQ(RunInChild([] { os::FinishInterruptedReplacement(Journalled); }).ExitCode, EBADMSG);
+    EXPECT_EQ(os::ReadFile("A.DAT") + os::ReadFile("R.DAT"), "later a0123zz6789");
+}
+
+TEST_F(Files, AJournalWhoseStepsWereTakenIsErased) {
+    LeaveAJournal();
+    // Each step was taken, but the journal's end was not: by a node that died just before.
+    const std::string temporary = os::FindFiles(".A.DAT.").at(0);
+    fs::rename(temporary, "A.DAT");
+    PutFile("R.DAT", "0123xy6789");
+    os::FinishInterruptedReplacement(Journalled);
+    EXPECT_EQ(os::ReadFile("A.DAT") + os::ReadFile("R.DAT"), "new a0123xy6789");
+    EXPECT_THAT(os::FindFiles(""), testing::ElementsAre("A.DAT", "R.DAT"));
 }
 
 TEST_F(Files, AfterAFileErrorAProcessStoresNothingMore) {
@@ -107,7 +212,7 @@ TEST_F(Files, AfterAFileErrorAProcessStoresNothingMore) {
                 os::AppendToFile("R.DAT", "more");
                 os::ReplaceFile("C.DAT", "late");
                 os::ReplaceFiles({{"A.DAT", "late a"}}, {{"R.DAT", 0, "late"}});
-                os::FinishInterruptedReplacement();
+                os::FinishInterruptedReplacement(Journalled);
             });
             os::InjectFaults([&](std::string_view) { return ++step == failingStep ? EIO : 0; });
             os::ReplaceFiles({{"A.DAT", "new a"}, {"B.DAT", "new b"}});
@@ -117,7 +222,7 @@ TEST_F(Files, AfterAFileErrorAProcessStoresNothingMore) {
         EXPECT_EQ(os::ReadFile("R.DAT"), "0123456789");
         EXPECT_FALSE(os::FileExists("C.DAT"));
         EXPECT_EQ(os::FileExists("SAVING.JNL"), failingStep > 10);
-        os::FinishInterruptedReplacement();
+        os::FinishInterruptedReplacement(Journalled);
         EXPECT_EQ(os::ReadFile("A.DAT") + os::ReadFile("B.DAT"), failingStep > 10 ? "new anew b" : "old aold b");
     }
 }
@@ -140,7 +245,7 @@ TEST_F(Files, AJournalWhoseDirectoryCannotBeSyncedIsNotCarriedOut) {
         if (exitCode != 0) {
             EXPECT_EQ(outcome.Errors, fs::current_path().native() + ": Input/output error\n");
             EXPECT_EQ(os::ReadFile("A.DAT"), "old a");
-            os::FinishInterruptedReplacement();
+            os::FinishInterruptedReplacement(Journalled);
         }
         EXPECT_EQ(os::ReadFile("R.DAT"), "0123xy6789");
         EXPECT_EQ(os::ReadFile("A.DAT"), "new a");

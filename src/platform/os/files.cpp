@@ -144,17 +144,42 @@ bool IsDevice(const fs::path& path) {
     return fs::is_other(path, error);
 }
 
-/// What is left of a replacement of several files: a temporary to rename over its target, or a patch.
+/// What is left of a replacement of several files: a temporary to rename over its target, or a patch. Each
+/// carries what its target held when the journal was written, so that a journal over other files, such as
+/// a backup put back or later saves, is refused.
 struct Step {
     std::string Target, Temporary;
-    std::int64_t Offset = 0;
-    std::string Bytes;
+    /// Of a rename: the target's content before and after (see SignOf).
+    std::string Before, After;
+    /// Of a patch: where, what, what the bytes were, and the size of the whole file.
+    std::int64_t Offset = 0, FileSize = 0;
+    std::string Bytes, Old;
 };
 
 /// Lies in the directory whose lock the replacing process holds, and is there only while one is under way.
 constexpr std::string_view JournalName = "SAVING.JNL";
 
-// The journal is a list of steps, each a letter and its fields; a field is its length, a colon and its bytes.
+/// A content by its size and a 64-bit FNV-1a hash, as "size/hash"; a missing file is the empty sign.
+std::string SignOf(const std::optional<std::string>& content) {
+    if (!content) return {};
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char byte : *content) hash = (hash ^ byte) * 0x100000001b3;
+    return std::to_string(content->size()) + "/" + std::to_string(hash);
+}
+
+/// Of a regular file, not of what a link leads to; nothing when it is missing. Returns the error number.
+int ReadRegular(const std::string& path, std::optional<std::string>& content) {
+    content.reset();
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISREG(status.st_mode)) return EINVAL;
+    content.emplace();
+    return ReadWhole(path, *content);
+}
+
+// The journal is a mark of its layout, then a list of steps, each a letter and its fields, then an end; a
+// field is its length, a colon and its bytes. Only this layout is read: a journal of an older one is damaged.
+constexpr std::string_view JournalLayout = "J2";
 constexpr std::size_t MostLengthDigits = 9, MostOffsetDigits = 18;  // both well inside 64 bits
 void AppendField(std::string& journal, std::string_view field) {
     journal += std::to_string(field.size()) + ":";
@@ -162,15 +187,17 @@ void AppendField(std::string& journal, std::string_view field) {
 }
 
 std::string Encode(const std::vector<Step>& steps) {
-    std::string journal;
+    std::string journal(JournalLayout);
     for (const Step& step : steps) {
         journal += step.Temporary.empty() ? 'W' : 'R';
         AppendField(journal, step.Target);
         if (step.Temporary.empty()) {
-            AppendField(journal, std::to_string(step.Offset));
-            AppendField(journal, step.Bytes);
+            for (const std::string& field : {std::to_string(step.Offset), step.Bytes, step.Old,
+                                             std::to_string(step.FileSize)})
+                AppendField(journal, field);
         } else {
-            AppendField(journal, step.Temporary);
+            for (const std::string* field : {&step.Temporary, &step.Before, &step.After})
+                AppendField(journal, *field);
         }
     }
     return journal + 'E';
@@ -191,30 +218,104 @@ std::optional<std::string> TakeField(std::string_view& journal) {
     return field;
 }
 
+std::optional<std::int64_t> TakeNumber(std::string_view& journal) {
+    const std::optional<std::string> field = TakeField(journal);
+    if (!field || field->empty() || field->size() > MostOffsetDigits ||
+        field->find_first_not_of("0123456789") != std::string::npos)
+        return {};
+    return std::stoll(*field);
+}
+
 /// Nothing when it is not a journal as Encode writes one.
 std::optional<std::vector<Step>> Decode(std::string_view journal) {
+    if (!journal.starts_with(JournalLayout)) return {};
+    journal.remove_prefix(JournalLayout.size());
     std::vector<Step> steps;
     while (!journal.empty() && (journal[0] == 'R' || journal[0] == 'W')) {
         const char kind = journal[0];
         journal.remove_prefix(1);
         Step step;
-        const std::optional<std::string> target = TakeField(journal), second = TakeField(journal);
-        if (!target || !second) return {};
+        const std::optional<std::string> target = TakeField(journal);
+        if (!target) return {};
         step.Target = *target;
         if (kind == 'R') {
-            step.Temporary = *second;
+            const std::optional<std::string> temporary = TakeField(journal), before = TakeField(journal),
+                                             after = TakeField(journal);
+            if (!temporary || !before || !after) return {};
+            step.Temporary = *temporary;
+            step.Before = *before;
+            step.After = *after;
         } else {
-            const std::optional<std::string> bytes = TakeField(journal);
-            if (!bytes || second->empty() || second->size() > MostOffsetDigits ||
-                second->find_first_not_of("0123456789") != std::string::npos)
-                return {};
-            step.Offset = std::stoll(*second);
+            const std::optional<std::int64_t> offset = TakeNumber(journal);
+            const std::optional<std::string> bytes = TakeField(journal), old = TakeField(journal);
+            const std::optional<std::int64_t> size = TakeNumber(journal);
+            if (!offset || !bytes || !old || !size) return {};
+            step.Offset = *offset;
             step.Bytes = *bytes;
+            step.Old = *old;
+            step.FileSize = *size;
         }
         steps.push_back(std::move(step));
     }
     if (journal != "E") return {};
     return steps;
+}
+
+/// The bytes at the offset now, when the file is as the patch knew it: a regular file of its size, which the
+/// patch lies inside.
+std::optional<std::string> PatchedRegion(const Step& patch) {
+    struct stat status {};
+    if (lstat(patch.Target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    const auto length = static_cast<std::int64_t>(patch.Bytes.size());
+    if (status.st_size != patch.FileSize || patch.Old.size() != patch.Bytes.size() || patch.Offset < 0 ||
+        patch.Offset > patch.FileSize - length)
+        return {};
+    const int descriptor = open(patch.Target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) return {};
+    std::string region(patch.Bytes.size(), '\0');
+    const ssize_t count = pread(descriptor, region.data(), region.size(), patch.Offset);
+    close(descriptor);
+    if (count != length) return {};
+    return region;
+}
+
+/// The temporary that WriteTemporary gives the target.
+bool IsTemporaryOf(const fs::path& temporary, const fs::path& target) {
+    const std::string prefix = "." + target.filename().native() + ".", name = temporary.filename().native();
+    const std::string_view number = std::string_view(name).substr(std::min(name.size(), prefix.size()));
+    return temporary.parent_path() == target.parent_path() && name.starts_with(prefix) &&
+           number.ends_with(".tmp") && number.size() > 4 &&
+           number.substr(0, number.size() - 4).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// The steps that are still to be taken, once each has been found to be one that can be: it writes one of
+/// the files, each patch lies inside its file and finds there the bytes it knew or its own, each rename finds
+/// its target as it knew it and its temporary with the new content, or its target with the new content
+/// already. Nothing when any step fails that.
+std::optional<std::vector<Step>> StepsLeft(const std::vector<Step>& steps, std::span<const std::string_view> files) {
+    std::vector<std::string> writable;
+    for (const std::string_view file : files) {
+        writable.push_back(ResolvePath(file));
+        writable.push_back(ReplacedPath(file).native());
+    }
+    std::vector<Step> left;
+    for (const Step& step : steps) {
+        if (std::ranges::find(writable, step.Target) == writable.end()) return {};
+        if (step.Temporary.empty()) {
+            const std::optional<std::string> region = PatchedRegion(step);
+            if (!region || (*region != step.Old && *region != step.Bytes)) return {};
+            left.push_back(step);
+            continue;
+        }
+        std::optional<std::string> target, temporary;
+        if (ReadRegular(step.Target, target) != 0) return {};
+        if (SignOf(target) == step.After) continue;
+        if (!IsTemporaryOf(step.Temporary, step.Target) || SignOf(target) != step.Before ||
+            ReadRegular(step.Temporary, temporary) != 0 || SignOf(temporary) != step.After)
+            return {};
+        left.push_back(step);
+    }
+    return left;
 }
 
 /// The rename is durable only once the directory is synced.
@@ -349,11 +450,23 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
             devices.push_back(file);
             continue;
         }
-        steps.push_back({.Target = path, .Temporary = WriteTemporary(path, file.Content, file.Visibility)});
+        std::optional<std::string> before;
+        if (const int error = ReadRegular(path, before); error && error != EINVAL) FailOnFile(file.Name, error);
+        steps.push_back({.Target = path,
+                         .Temporary = WriteTemporary(path, file.Content, file.Visibility),
+                         .Before = SignOf(before),
+                         .After = SignOf(std::string(file.Content))});
         unplacedTemporaries.push_back(steps.back().Temporary);
     }
     for (const Patch& patch : patches) {
-        steps.push_back({.Target = ResolvePath(patch.Name), .Offset = patch.Offset, .Bytes = patch.Bytes});
+        Step step{.Target = ResolvePath(patch.Name), .Offset = patch.Offset, .Bytes = patch.Bytes};
+        step.FileSize = File::Open(step.Target).Size();
+        // A patch writes over what is there: the file does not grow.
+        if (patch.Offset < 0 || patch.Offset > step.FileSize - std::ssize(patch.Bytes))
+            FailOnFile(patch.Name, EINVAL);
+        step.Old.resize(patch.Bytes.size());
+        File::Open(step.Target).Read(patch.Offset, step.Old);
+        steps.push_back(std::move(step));
     }
     if (steps.size() > 1) {
         // Once the journal is in place the replacement is as good as done: nothing of it may be undone now.
@@ -370,12 +483,15 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
 
 bool StoringHasStopped() { return storingStopped; }
 
-void FinishInterruptedReplacement() {
+void FinishInterruptedReplacement(std::span<const std::string_view> files) {
     // Its own journal too is left to the next process, which knows the files as they are.
     if (storingStopped) return;
     // Asked at every turn of the game lock, so by its own spelling alone: no search of the directory.
     if (!Exists(JournalName)) return;
-    const std::optional<std::vector<Step>> steps = Decode(ReadFile(JournalName));
+    std::optional<std::string> journal;
+    std::optional<std::vector<Step>> steps;
+    if (ReadRegular(std::string(JournalName), journal) == 0 && journal) steps = Decode(*journal);
+    if (steps) steps = StepsLeft(*steps, files);
     if (!steps) FailOnFile(JournalName, EBADMSG);
     Carry(*steps);
     EraseJournal();

@@ -59,8 +59,11 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
 /// Erasing a file still works, so that a lock file goes with the process.
 bool StoringHasStopped();
 /// Completes a replacement of several files in the current directory that a process began and did not end.
-/// Run it before anything else is read or written, while the directory's lock is held.
-void FinishInterruptedReplacement();
+/// Run it before anything else is read or written, while the directory's lock is held. The journal is carried
+/// out only when it names none but the given files (or what links among them lead to), and finds each as it
+/// was when the journal was written, or as the journal leaves it; otherwise, and when it is damaged, nothing of
+/// it is, and it is named as a file error.
+void FinishInterruptedReplacement(std::span<const std::string_view> files);
 /// Creates the file atomically unless it exists; tells whether it did.
 bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
 /// An append that fails leaves the file as it was.
