@@ -281,6 +281,63 @@ TEST_P(FailedWrites, ABrokenEndOfTheGameIsFinishedByTheNextCaller) {
 INSTANTIATE_TEST_SUITE_P(Faults, FailedWrites,
                          testing::Values(Fault::OneWriteFails, Fault::DiskStaysFull, Fault::ProcessDies));
 
+/// Past its journal, the save's first step fails once, or its process dies there.
+void FailPastTheJournal(int error) {
+    os::InjectFaults([=, journalSteps = 0, failed = false](std::string_view name) mutable {
+        if (name == "SAVING.JNL") ++journalSteps;
+        if (journalSteps < 4 || name == "SAVING.JNL" || name == "." || std::exchange(failed, true)) return 0;
+        if (error == 0) _exit(Killed);
+        return error;
+    });
+}
+
+TEST_F(PlayTest, AfterASaveBrokeOffPastItsJournalTheExitChainStoresNothing) {
+    Visit([] { AddFortress(1, 1, {1, 9, 9}); });
+    VisitUntilHalt("", [] {
+        AtExit([] {
+            const GameFilesLock outer;
+            { const GameFilesLock nested; }
+            LiveWorld.Claim(Image::Fortresses, [] { FortressTable[1].Name = "LATE"; });
+        });
+        FortressTable[1].Name = "SAVED";
+        TeamTable[1].Name = "SAVED";
+        FailPastTheJournal(EIO);
+        LiveWorld.SaveAll();
+    });
+    EXPECT_EQ(outcome.ExitCode, EIO);
+    // It is left to the next node, which finds the files as the journal knew them.
+    EXPECT_TRUE(os::FileExists("SAVING.JNL"));
+    { const GameFilesLock nextNode; }
+    EXPECT_EQ(StoredWorld().Fortresses[1].Name, "SAVED");
+    EXPECT_EQ(StoredWorld().Teams[1].Name, "SAVED");
+}
+
+TEST_F(PlayTest, ARecordStoredWhileAnotherNodesJournalWaitsIsNotUndoneByIt) {
+    Visit([] { AddPlayer(2, "BO", {1, 8, 8}); });
+    for (const bool record : {true, false}) {
+        SCOPED_TRACE(record ? "his record" : "his clone");
+        Visit([=] {
+            // Bo's record and clone, in a save of another node that dies past its journal.
+            const Outcome died = RunInChild([] {
+                TUserRecord bo = LoadUserRecord(2);
+                bo.Money = 111;
+                FailPastTheJournal(0);
+                LiveWorld.SaveAll(
+                    [&] { return std::vector{UserRecordWrite(2, bo), CloneWrite(2, {.Level = 1})}; });
+            });
+            ASSERT_EQ(died.ExitCode, Killed);
+            ASSERT_TRUE(os::FileExists("SAVING.JNL"));
+            TUserRecord bo = LoadUserRecord(2);
+            bo.Money = 222;
+            record ? SaveUserRecord(2, bo) : SaveClone(2, {.Level = 7});
+        });
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+        EXPECT_FALSE(os::FileExists("SAVING.JNL"));
+        EXPECT_EQ(StoredUser(2).Money, record ? 222 : 111);
+        EXPECT_EQ(CloneFile(os::File::Open("CLONES.DAT")).Read(2).Level, record ? 1 : 7);
+    }
+}
+
 TEST_F(PlayTest, TheMaintenanceClearsAwayWhatDeadProcessesWereWriting) {
     using namespace std::chrono_literals;
     for (const char* name : {".BASES.DAT.77.tmp", ".BASES.DAT.78.tmp", ".notes.tmp"}) PutFile(name, "half");
