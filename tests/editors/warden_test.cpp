@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "storage/live_files.h"
 #include "storage/message_base.h"
@@ -98,11 +99,12 @@ TEST_F(Warden, ShowsTheWorldWithASaveThatANodeLeftHalfwayFinished) {
     ASSERT_TRUE(os::FileExists("SAVING.JNL"));
     // Nothing of it is carried out over a damaged file, which WARDEN names first.
     const std::string sound = os::ReadFile("BASES.DAT");
+    std::filesystem::rename("BASES.DAT", "SOUND");
     PutFile("BASES.DAT", sound.substr(10));
     const auto before = AllFiles();
     EXPECT_THAT(RunProgram("WARDEN").Output, HasSubstr("Error - BASES.DAT has been corrupted!"));
     EXPECT_THAT(FilesChangedSince(before), IsEmpty());
-    PutFile("BASES.DAT", sound);
+    std::filesystem::rename("SOUND", "BASES.DAT");
     Editor warden("WARDEN");
     warden.Type(Alt('e') + "f", "1:Newer");
     warden.Send(Alt('d'));

@@ -1,6 +1,7 @@
 #include "engine/load_game_data.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <span>
@@ -154,12 +155,14 @@ TEST_F(StartUp, ADamagedFileIsFoundBeforeASaveThatANodeLeftHalfwayIsFinished) {
     for (const auto& [file, cut, message] :
          {std::tuple{"BASES.DAT", 10, "Error - BASES.DAT has been corrupted!"},
           {"USERS.DAT", 795, "Error - USERS.DAT has been corrupted!"}}) {
+        // Put aside whole, so that the journal still finds it as it knew it.
         const std::string sound = os::ReadFile(file);
+        std::filesystem::rename(file, "SOUND");
         PutFile(file, sound.substr(0, sound.size() - cut));
         const auto before = AllFiles();
         EXPECT_THAT(Load().Errors, HasSubstr(message));
         EXPECT_TRUE(AllFiles() == before) << file;
-        PutFile(file, sound);
+        std::filesystem::rename("SOUND", file);
     }
     Load([] {
         EXPECT_EQ(FortressTable[75].Name, "NEWER");

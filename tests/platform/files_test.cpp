@@ -135,55 +135,65 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 }
 
 TEST_F(Files, AJournalIsCarriedOutOnlyOverTheFilesThatItWasWrittenFor) {
-    LeaveAJournal();
-    const std::string journal = os::ReadFile("SAVING.JNL"), absolute = fs::absolute("R.DAT").native();
-    const std::string temporary = os::FindFiles(".A.DAT.").at(0);
-    PutFile("GAME.CTL", "0123456789");
-    const auto put = [&](const char* name, std::string_view content) { return [=] { PutFile(name, content); }; };
+    const std::string absolute = fs::absolute("R.DAT").native();
+    using Journal = const std::string&;
+    const auto put = [](const char* name, std::string_view content) {
+        return [=](Journal, Journal) { PutFile(name, content); };
+    };
+    const auto journalWith = [](std::string_view from, std::string_view to) {
+        return [=](Journal journal, Journal) { PutFile("SAVING.JNL", Replaced(journal, from, to)); };
+    };
     const struct {
         const char* Case;
-        std::function<void()> Make;
+        std::function<void(Journal journal, Journal temporary)> Make;
     } refused[] = {
         {"a backup put back", put("A.DAT", "backup a")},
+        {"the same content written again", put("A.DAT", "old a")},
         {"a backup of the patched file", put("R.DAT", "01234567")},
         {"a later save of the patched record", put("R.DAT", "0123ab6789")},
+        {"the patched record written again as it was", put("R.DAT", "0123456789")},
         {"a patch past the end", put("R.DAT", "012")},
-        {"a missing file", [] { os::EraseFile("R.DAT"); }},
-        {"a lost temporary", [&] { os::EraseFile(temporary); }},
-        {"a file that is not live", put("SAVING.JNL", Replaced(journal, "5:R.DAT", "8:GAME.CTL"))},
-        {"a path of its choice",
-         put("SAVING.JNL", Replaced(journal, "5:R.DAT", IntToStr(absolute.size()) + ":" + absolute))},
-        {"a way out of the directory", put("SAVING.JNL", Replaced(journal, "5:A.DAT", "8:../A.DAT"))},
-        {"a link", [&] {
+        {"a missing file", [](Journal, Journal) { os::EraseFile("R.DAT"); }},
+        {"a lost temporary", [](Journal, Journal temporary) { os::EraseFile(temporary); }},
+        {"a file that is not live", journalWith("5:R.DAT", "8:GAME.CTL")},
+        {"a path of its choice", journalWith("5:R.DAT", IntToStr(absolute.size()) + ":" + absolute)},
+        {"a way out of the directory", journalWith("5:A.DAT", "8:../A.DAT")},
+        {"a link",
+         [](Journal, Journal) {
              fs::rename("SAVING.JNL", "ELSEWHERE");
              fs::create_symlink("ELSEWHERE", "SAVING.JNL");
          }},
-        {"a dangling link", [] { fs::remove("SAVING.JNL"), fs::create_symlink("NOWHERE", "SAVING.JNL"); }},
-        {"a directory", [] { fs::remove("SAVING.JNL"), fs::create_directory("SAVING.JNL"); }},
+        {"a dangling link", [](Journal, Journal) { fs::remove("SAVING.JNL"), fs::create_symlink("NOWHERE", "SAVING.JNL"); }},
+        {"a directory", [](Journal, Journal) { fs::remove("SAVING.JNL"), fs::create_directory("SAVING.JNL"); }},
     };
-    const auto asLeft = FilesAndLinks();
     for (const auto& [name, make] : refused) {
         SCOPED_TRACE(name);
-        os::EraseFile("SAVING.JNL");
-        PutFile("SAVING.JNL", journal);
-        make();
+        for (const std::string& file : os::FindFiles("")) fs::remove_all(file);
+        PutFile("GAME.CTL", "0123456789");
+        LeaveAJournal();
+        make(os::ReadFile("SAVING.JNL"), os::FindFiles(".A.DAT.").at(0));
         const auto before = FilesAndLinks();
         const Outcome outcome = RunInChild([] { os::FinishInterruptedReplacement(Journalled); });
         EXPECT_EQ(outcome.ExitCode, EBADMSG);
         EXPECT_EQ(outcome.Errors, "SAVING.JNL: Bad message\n");
         EXPECT_TRUE(FilesAndLinks() == before);
-        for (const char* made : {"SAVING.JNL", "ELSEWHERE"}) fs::remove_all(made);
-        for (const auto& [file, content] : asLeft) PutFile(file, content);
     }
+    for (const std::string& file : os::FindFiles("")) fs::remove_all(file);
+    LeaveAJournal();
+    const std::string journal = os::ReadFile("SAVING.JNL"), temporary = os::FindFiles(".A.DAT.").at(0);
     os::FinishInterruptedReplacement(Journalled);
     EXPECT_EQ(os::ReadFile("A.DAT") + os::ReadFile("R.DAT"), "new a0123xy6789");
-    EXPECT_THAT(os::FindFiles(""), testing::ElementsAre("A.DAT", "GAME.CTL", "R.DAT"));
+    EXPECT_THAT(os::FindFiles(""), testing::ElementsAre("A.DAT", "R.DAT"));
 
-    // A copy of it that comes back after a later save would undo that save.
-    os::ReplaceFiles({{"A.DAT", "later a"}}, {{"R.DAT", 4, "zz"}});
-    PutFile("SAVING.JNL", journal);
-    EXPECT_EQ(RunInChild([] { os::FinishInterruptedReplacement(Journalled); }).ExitCode, EBADMSG);
-    EXPECT_EQ(os::ReadFile("A.DAT") + os::ReadFile("R.DAT"), "later a0123zz6789");
+    // A copy of it that comes back after later saves would undo them, also those that put back what it knew.
+    for (const auto& [a, r] : {std::pair{"later a", "zz"}, {"old a", "45"}}) {
+        os::ReplaceFiles({{"A.DAT", a}}, {{"R.DAT", 4, r}});
+        PutFile("SAVING.JNL", journal);
+        PutFile(temporary, "new a");
+        EXPECT_EQ(RunInChild([] { os::FinishInterruptedReplacement(Journalled); }).ExitCode, EBADMSG) << a;
+        EXPECT_EQ(os::ReadFile("A.DAT") + os::ReadFile("R.DAT"), a + std::string("0123") + r + "6789");
+        for (const std::string& name : {std::string("SAVING.JNL"), temporary}) os::EraseFile(name);
+    }
 }
 
 TEST_F(Files, AJournalWhoseStepsWereTakenIsErased) {

@@ -149,11 +149,11 @@ bool IsDevice(const fs::path& path) {
 /// a backup put back or later saves, is refused.
 struct Step {
     std::string Target, Temporary;
-    /// Of a rename: the target's content before and after (see SignOf).
+    /// Of a rename: the target before and after (see SignAt).
     std::string Before, After;
-    /// Of a patch: where, what, what the bytes were, and the size of the whole file.
+    /// Of a patch: where, what, what the bytes were, the size of the whole file and its StampOf.
     std::int64_t Offset = 0, FileSize = 0;
-    std::string Bytes, Old;
+    std::string Bytes, Old, Stamp;
 };
 
 /// Lies in the directory whose lock the replacing process holds, and is there only while one is under way.
@@ -165,6 +165,20 @@ std::string SignOf(const std::optional<std::string>& content) {
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const unsigned char byte : *content) hash = (hash ^ byte) * 0x100000001b3;
     return std::to_string(content->size()) + "/" + std::to_string(hash);
+}
+
+/// Which file the name leads to and when it was last written, as "inode/seconds.nanoseconds"; empty when
+/// missing. A file that was replaced, or written again, since has another stamp, even with the same content.
+std::string StampOf(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return {};
+    return std::to_string(status.st_ino) + "/" + std::to_string(status.st_mtim.tv_sec) + "." +
+           std::to_string(status.st_mtim.tv_nsec);
+}
+
+/// The content and the stamp of the file by that name, as a rename step knows its target.
+std::string SignAt(const std::string& path, const std::optional<std::string>& content) {
+    return SignOf(content) + "@" + StampOf(path);
 }
 
 /// Of a regular file, not of what a link leads to; nothing when it is missing. Returns the error number.
@@ -193,7 +207,7 @@ std::string Encode(const std::vector<Step>& steps) {
         AppendField(journal, step.Target);
         if (step.Temporary.empty()) {
             for (const std::string& field : {std::to_string(step.Offset), step.Bytes, step.Old,
-                                             std::to_string(step.FileSize)})
+                                             std::to_string(step.FileSize), step.Stamp})
                 AppendField(journal, field);
         } else {
             for (const std::string* field : {&step.Temporary, &step.Before, &step.After})
@@ -249,7 +263,9 @@ std::optional<std::vector<Step>> Decode(std::string_view journal) {
             const std::optional<std::int64_t> offset = TakeNumber(journal);
             const std::optional<std::string> bytes = TakeField(journal), old = TakeField(journal);
             const std::optional<std::int64_t> size = TakeNumber(journal);
-            if (!offset || !bytes || !old || !size) return {};
+            const std::optional<std::string> stamp = TakeField(journal);
+            if (!offset || !bytes || !old || !size || !stamp) return {};
+            step.Stamp = *stamp;
             step.Offset = *offset;
             step.Bytes = *bytes;
             step.Old = *old;
@@ -298,20 +314,29 @@ std::optional<std::vector<Step>> StepsLeft(const std::vector<Step>& steps, std::
         writable.push_back(ResolvePath(file));
         writable.push_back(ReplacedPath(file).native());
     }
+    // A file that some patch has reached was written since only by this journal.
+    std::vector<std::string> beingPatched;
+    for (const Step& step : steps) {
+        if (!step.Temporary.empty()) continue;
+        const std::optional<std::string> region = PatchedRegion(step);
+        if (region && *region == step.Bytes && region != step.Old) beingPatched.push_back(step.Target);
+    }
     std::vector<Step> left;
     for (const Step& step : steps) {
         if (std::ranges::find(writable, step.Target) == writable.end()) return {};
         if (step.Temporary.empty()) {
             const std::optional<std::string> region = PatchedRegion(step);
-            if (!region || (*region != step.Old && *region != step.Bytes)) return {};
+            const bool asKnown = StampOf(step.Target) == step.Stamp ||
+                                 std::ranges::find(beingPatched, step.Target) != beingPatched.end();
+            if (!region || (*region != step.Bytes && (*region != step.Old || !asKnown))) return {};
             left.push_back(step);
             continue;
         }
         std::optional<std::string> target, temporary;
         if (ReadRegular(step.Target, target) != 0) return {};
-        if (SignOf(target) == step.After) continue;
-        if (!IsTemporaryOf(step.Temporary, step.Target) || SignOf(target) != step.Before ||
-            ReadRegular(step.Temporary, temporary) != 0 || SignOf(temporary) != step.After)
+        if (SignAt(step.Target, target) == step.After) continue;
+        if (!IsTemporaryOf(step.Temporary, step.Target) || SignAt(step.Target, target) != step.Before ||
+            ReadRegular(step.Temporary, temporary) != 0 || SignAt(step.Temporary, temporary) != step.After)
             return {};
         left.push_back(step);
     }
@@ -325,8 +350,10 @@ void Rename(const std::string& temporary, const fs::path& path) {
     if (error) FailOnFile(path.native(), error);
 }
 
-/// Each file's patches with one sync: the maintenance patches every record of USERS.DAT.
-void WritePatches(const std::vector<Step>& steps) {
+/// Each file's patches with one sync: the maintenance patches every record of USERS.DAT. A patch of the bytes
+/// that are there is left out, so that the file's stamp changes only with the first that changes it.
+void WritePatches(std::vector<Step> steps) {
+    std::erase_if(steps, [](const Step& step) { return step.Temporary.empty() && step.Bytes == step.Old; });
     std::vector<std::string> patched;
     for (const Step& first : steps) {
         if (!first.Temporary.empty() || std::ranges::find(patched, first.Target) != patched.end()) continue;
@@ -452,11 +479,12 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
         }
         std::optional<std::string> before;
         if (const int error = ReadRegular(path, before); error && error != EINVAL) FailOnFile(file.Name, error);
+        const std::string temporary = WriteTemporary(path, file.Content, file.Visibility);
+        unplacedTemporaries.push_back(temporary);
         steps.push_back({.Target = path,
-                         .Temporary = WriteTemporary(path, file.Content, file.Visibility),
-                         .Before = SignOf(before),
-                         .After = SignOf(std::string(file.Content))});
-        unplacedTemporaries.push_back(steps.back().Temporary);
+                         .Temporary = temporary,
+                         .Before = SignAt(path, before),
+                         .After = SignAt(temporary, std::string(file.Content))});
     }
     for (const Patch& patch : patches) {
         Step step{.Target = ResolvePath(patch.Name), .Offset = patch.Offset, .Bytes = patch.Bytes};
@@ -466,6 +494,7 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
             FailOnFile(patch.Name, EINVAL);
         step.Old.resize(patch.Bytes.size());
         File::Open(step.Target).Read(patch.Offset, step.Old);
+        step.Stamp = StampOf(step.Target);
         steps.push_back(std::move(step));
     }
     if (steps.size() > 1) {
