@@ -36,7 +36,7 @@ namespace {
 namespace text {
 constexpr TextId AskNews{2843};
 constexpr TextId VisitCutShort{3160};
-}
+}  // namespace text
 
 void SeedFromClock() {
     const os::DateTime now = os::Now();

@@ -9,10 +9,9 @@
 namespace {
 
 /// What a save of several files writes, and so all that a journal may name.
-constexpr std::string_view JournalledFiles[] = {live_file::Users,      live_file::Clones,
-                                                live_file::Positions,  live_file::Objects,
-                                                live_file::Fortresses, live_file::GameRecord,
-                                                live_file::Teams};
+constexpr std::string_view JournalledFiles[] = {
+    live_file::Users,      live_file::Clones,     live_file::Positions, live_file::Objects,
+    live_file::Fortresses, live_file::GameRecord, live_file::Teams};
 
 std::optional<os::Lock> directoryLock;
 int depth = 0;

@@ -322,8 +322,9 @@ TEST_F(PlayTest, ARecordStoredWhileAnotherNodesJournalWaitsIsNotUndoneByIt) {
                 TUserRecord bo = LoadUserRecord(2);
                 bo.Money = 111;
                 FailPastTheJournal(0);
-                LiveWorld.SaveAll(
-                    [&] { return std::vector{UserRecordWrite(2, bo), CloneWrite(2, {.Level = 1})}; });
+                LiveWorld.SaveAll([&] {
+                    return std::vector{UserRecordWrite(2, bo), CloneWrite(2, {.Level = 1})};
+                });
             });
             ASSERT_EQ(died.ExitCode, Killed);
             ASSERT_TRUE(os::FileExists("SAVING.JNL"));

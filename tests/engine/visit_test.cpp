@@ -241,7 +241,8 @@ TEST_F(VisitTest, AGameDirectoryThatTheNodeCannotWriteIsRefusedBeforeTheVisit) {
     const std::string seen = Play("NQY", [] {
         // The superuser may write anywhere: the node runs as somebody else.
         constexpr uid_t Nobody = 65534;
-        if (getuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) ADD_FAILURE() << "still the superuser";
+        if (getuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            ADD_FAILURE() << "still the superuser";
     });
     fs::permissions(".", writable);
     EXPECT_EQ(outcome.ExitCode, EACCES);

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <tuple>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "common/strings.h"
 #include "platform/os/lock.h"
@@ -120,9 +120,9 @@ std::map<std::string, std::string> FilesAndLinks() {
     std::map<std::string, std::string> files;
     for (const std::string& name : os::FindFiles("")) {
         std::error_code error;
-        files[name] = fs::is_symlink(name) ? "-> " + fs::read_symlink(name).native()
+        files[name] = fs::is_symlink(name)            ? "-> " + fs::read_symlink(name).native()
                       : fs::is_directory(name, error) ? "/"
-                                                       : os::ReadFile(name);
+                                                      : os::ReadFile(name);
     }
     return files;
 }
@@ -163,8 +163,10 @@ TEST_F(Files, AJournalIsCarriedOutOnlyOverTheFilesThatItWasWrittenFor) {
              fs::rename("SAVING.JNL", "ELSEWHERE");
              fs::create_symlink("ELSEWHERE", "SAVING.JNL");
          }},
-        {"a dangling link", [](Journal, Journal) { fs::remove("SAVING.JNL"), fs::create_symlink("NOWHERE", "SAVING.JNL"); }},
-        {"a directory", [](Journal, Journal) { fs::remove("SAVING.JNL"), fs::create_directory("SAVING.JNL"); }},
+        {"a dangling link",
+         [](Journal, Journal) { fs::remove("SAVING.JNL"), fs::create_symlink("NOWHERE", "SAVING.JNL"); }},
+        {"a directory",
+         [](Journal, Journal) { fs::remove("SAVING.JNL"), fs::create_directory("SAVING.JNL"); }},
     };
     for (const auto& [name, make] : refused) {
         SCOPED_TRACE(name);
@@ -233,13 +235,15 @@ TEST_F(Files, AfterAFileErrorAProcessStoresNothingMore) {
         EXPECT_FALSE(os::FileExists("C.DAT"));
         EXPECT_EQ(os::FileExists("SAVING.JNL"), failingStep > 10);
         os::FinishInterruptedReplacement(Journalled);
-        EXPECT_EQ(os::ReadFile("A.DAT") + os::ReadFile("B.DAT"), failingStep > 10 ? "new anew b" : "old aold b");
+        EXPECT_EQ(os::ReadFile("A.DAT") + os::ReadFile("B.DAT"),
+                  failingStep > 10 ? "new anew b" : "old aold b");
     }
 }
 
 TEST_F(Files, AJournalWhoseDirectoryCannotBeSyncedIsNotCarriedOut) {
     // A file system that cannot sync a directory says so with EINVAL; only that is no error.
-    for (const auto& [error, exitCode, patched] : {std::tuple{EIO, EIO, "0123456789"}, {EINVAL, 0, "0123xy6789"}}) {
+    for (const auto& [error, exitCode, patched] :
+         {std::tuple{EIO, EIO, "0123456789"}, {EINVAL, 0, "0123xy6789"}}) {
         SCOPED_TRACE(std::strerror(error));
         PutFile("A.DAT", "old a");
         PutFile("R.DAT", "0123456789");

@@ -308,7 +308,8 @@ bool IsTemporaryOf(const fs::path& temporary, const fs::path& target) {
 /// the files, each patch lies inside its file and finds there the bytes it knew or its own, each rename finds
 /// its target as it knew it and its temporary with the new content, or its target with the new content
 /// already. Nothing when any step fails that.
-std::optional<std::vector<Step>> StepsLeft(const std::vector<Step>& steps, std::span<const std::string_view> files) {
+std::optional<std::vector<Step>> StepsLeft(const std::vector<Step>& steps,
+                                           std::span<const std::string_view> files) {
     std::vector<std::string> writable;
     for (const std::string_view file : files) {
         writable.push_back(ResolvePath(file));
@@ -478,7 +479,8 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
             continue;
         }
         std::optional<std::string> before;
-        if (const int error = ReadRegular(path, before); error && error != EINVAL) FailOnFile(file.Name, error);
+        if (const int error = ReadRegular(path, before); error && error != EINVAL)
+            FailOnFile(file.Name, error);
         const std::string temporary = WriteTemporary(path, file.Content, file.Visibility);
         unplacedTemporaries.push_back(temporary);
         steps.push_back({.Target = path,

@@ -61,8 +61,8 @@ bool StoringHasStopped();
 /// Completes a replacement of several files in the current directory that a process began and did not end.
 /// Run it before anything else is read or written, while the directory's lock is held. The journal is carried
 /// out only when it names none but the given files (or what links among them lead to), and finds each as it
-/// was when the journal was written, or as the journal leaves it; otherwise, and when it is damaged, nothing of
-/// it is, and it is named as a file error.
+/// was when the journal was written, or as the journal leaves it; otherwise, and when it is damaged, nothing
+/// of it is, and it is named as a file error.
 void FinishInterruptedReplacement(std::span<const std::string_view> files);
 /// Creates the file atomically unless it exists; tells whether it did.
 bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
