@@ -140,7 +140,7 @@ TEST_F(Files, AJournalIsCarriedOutOnlyOverTheFilesThatItWasWrittenFor) {
     const auto put = [](const char* name, std::string_view content) {
         return [=](Journal, Journal) { PutFile(name, content); };
     };
-    const auto journalWith = [](std::string_view from, std::string_view to) {
+    const auto journalWith = [](std::string from, std::string to) {
         return [=](Journal journal, Journal) { PutFile("SAVING.JNL", Replaced(journal, from, to)); };
     };
     const struct {

@@ -490,12 +490,13 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
     }
     for (const Patch& patch : patches) {
         Step step{.Target = ResolvePath(patch.Name), .Offset = patch.Offset, .Bytes = patch.Bytes};
-        step.FileSize = File::Open(step.Target).Size();
+        const File target = File::Open(step.Target);
+        step.FileSize = target.Size();
         // A patch writes over what is there: the file does not grow.
         if (patch.Offset < 0 || patch.Offset > step.FileSize - std::ssize(patch.Bytes))
             FailOnFile(patch.Name, EINVAL);
         step.Old.resize(patch.Bytes.size());
-        File::Open(step.Target).Read(patch.Offset, step.Old);
+        target.Read(patch.Offset, step.Old);
         step.Stamp = StampOf(step.Target);
         steps.push_back(std::move(step));
     }
