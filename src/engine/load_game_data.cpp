@@ -60,8 +60,7 @@ void RefuseOutdatedLiveFiles() {
           "5.00 specifications. You MUST reset the game. You can do this by running", "RESET.EXE", ""}) {
         WriteLine(line);
     }
-    WriteText("Press any key to continue.");
-    GetKey();
+    WaitForKeyBeforeFault("Press any key to continue.");
     Halt(FaultExitCode);
 }
 

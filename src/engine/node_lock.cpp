@@ -69,7 +69,6 @@ void CheckNodeInUse() {
     ComplainOfFault(refusal);
     if (os::FileExists(RefusalFile)) ShowTextFile(RefusalFile, false);
     NewLine();
-    WriteText("Hit any key");
-    GetKey();
+    WaitForKeyBeforeFault("Hit any key");
     Halt(FaultExitCode);
 }

@@ -1,5 +1,6 @@
 #include "gamedata/prompts.h"
 
+#include "door/caller.h"
 #include "door/input.h"
 #include "door/output.h"
 #include "gamedata/game_texts.h"
@@ -56,6 +57,12 @@ void WaitForKey() {
 void NewLineWaitForKey() {
     NewLine();
     WaitForKey();
+}
+
+void WaitForKeyBeforeFault(std::string_view prompt) {
+    if (Caller.BbsType == BbsKind::Maintenance) return;
+    WriteText(prompt);
+    GetKey();
 }
 
 void PressKeyPrompt() {

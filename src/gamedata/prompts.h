@@ -19,6 +19,10 @@ void ErasePrompt();
 
 void WaitForKey();
 void NewLineWaitForKey();
+/// Before the program stops on a fault: the caller reads the lines above until he presses a key. A
+/// maintenance run has nobody to press one, and mostly no terminal, so there a wait would end as a lost
+/// carrier: it waits for none.
+void WaitForKeyBeforeFault(std::string_view prompt);
 /// Keeps the current colour, and leaves two new lines.
 void PressKeyPrompt();
 /// Erases its prompt again, as PagePrompt does.

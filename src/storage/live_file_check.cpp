@@ -16,11 +16,6 @@ std::uint8_t FirstByteOf(const Record auto& field) {
     return static_cast<std::uint8_t>(BytesOf(field).front());
 }
 
-/// Every writer stores 1 for true.
-bool IsFlag(const Bool& flag) { return FirstByteOf(flag) <= 1; }
-
-bool AreFlags(std::initializer_list<Bool> flags) { return std::ranges::all_of(flags, IsFlag); }
-
 template <std::size_t Capacity>
 bool FitsItsField(const ShortString<Capacity>& name) {
     return FirstByteOf(name) <= Capacity;
@@ -43,26 +38,19 @@ bool IsSound(const TTerrainOverride& change) {
     return change.X <= Highest && change.Y <= Highest && change.MapLevel <= Highest;
 }
 
-bool IsSound(const TPuritronSlot& slot) {
-    return IsFlag(slot.Present) && IsFlag(slot.Reroll) && FitsItsField(slot.Provider);
-}
+// A flag is not tested: any byte but 0 reads as true, and a data set's scripts may store any.
+
+bool IsSound(const TPuritronSlot& slot) { return FitsItsField(slot.Provider); }
 
 /// A free record keeps what its last holder left there, which was sound as well.
 bool IsSound(const TUserRecord& user) {
-    return FitsItsField(user.RealName) && FitsItsField(user.Alias) && user.Team <= MaxTeams &&
-           AreFlags({user.Alive, user.ExpertMode, user.ColouredMap, user.ForcedAnsi, user.ChargeUseOff,
-                     user.DeliveryMissionTaken, user.MissionItemHandedIn, user.BonusGranted});
+    return FitsItsField(user.RealName) && FitsItsField(user.Alias) && user.Team <= MaxTeams;
 }
 
-bool IsSound(const TCloneRecord& clone) {
-    return FitsItsField(clone.RealName) && FitsItsField(clone.Alias) && IsFlag(clone.Alive);
-}
-
-bool IsSound(const TPlayerPosition& entry) { return IsFlag(entry.Alive); }
+bool IsSound(const TCloneRecord& clone) { return FitsItsField(clone.RealName) && FitsItsField(clone.Alias); }
 
 bool IsSound(const TFortressRecord& fortress) {
-    return FitsItsField(fortress.Name) && FitsItsField(fortress.Password) &&
-           AreFlags({fortress.Active, fortress.UnionListing});
+    return FitsItsField(fortress.Name) && FitsItsField(fortress.Password);
 }
 
 bool IsSound(const TTeamRecord& team) {
@@ -106,11 +94,8 @@ bool IsSoundTable(std::string_view bytes) {
     return AllSound(RecordFrom<T>(bytes));
 }
 
-/// Every writer puts an empty record first.
-bool IsSoundObjectFile(std::string_view bytes) {
-    const bool whole = !bytes.empty() && bytes.size() % sizeof(TItem) == 0;
-    return whole && std::ranges::all_of(bytes.substr(0, sizeof(TItem)), [](char byte) { return byte == 0; });
-}
+/// The first record is read and skipped, whatever it holds.
+bool IsSoundObjectFile(std::string_view bytes) { return !bytes.empty() && bytes.size() % sizeof(TItem) == 0; }
 
 bool IsSoundGameRecord(std::string_view bytes) {
     return bytes.size() == sizeof(TMDataRecord) && HoldsSoundValues(RecordFrom<TMDataRecord>(bytes));
@@ -139,10 +124,22 @@ bool HoldsEveryUsersRecord(std::string_view bytes) {
     return bytes.size() == RecordsPerUserFile * sizeof(T) && AreSoundRecords<T>(bytes);
 }
 
-/// A table cut short ends the program as it did before it was checked: as a failed read.
-bool IsSoundPositionTable(std::string_view bytes) {
+/// Every record after the first, which holds nobody, is free or a character's, and so has a name: one
+/// without is neither, and no caller could ever be given it.
+bool IsSoundUserFile(std::string_view bytes) {
+    if (!HoldsEveryUsersRecord<TUserRecord>(bytes)) return false;
+    for (int number = 1; number < RecordsPerUserFile; ++number) {
+        if (RecordFrom<TUserRecord>(bytes.substr(number * sizeof(TUserRecord))).RealName.empty())
+            return false;
+    }
+    return true;
+}
+
+/// Its first 1,020 bytes are read, whatever they hold and whatever follows; a table cut short ends the
+/// program as a failed read does.
+bool IsWholePositionTable(std::string_view bytes) {
     if (bytes.size() < sizeof(TPlayerPositionTable)) os::FailOnFile(live_file::Positions, ENODATA);
-    return IsSoundTable<TPlayerPositionTable>(bytes);
+    return true;
 }
 
 /// In the order of the start; each line is worded as sysops know it.
@@ -152,11 +149,11 @@ struct LiveFileCheck {
     std::string_view Line;
 };
 constexpr LiveFileCheck Checks[] = {
-    {live_file::Users, HoldsEveryUsersRecord<TUserRecord>, "Error - USERS.DAT has been corrupted!"},
+    {live_file::Users, IsSoundUserFile, "Error - USERS.DAT has been corrupted!"},
     {live_file::Clones, HoldsEveryUsersRecord<TCloneRecord>, "Error - CLONES.DAT has been corrupted!"},
     {live_file::Objects, IsSoundObjectFile, "Error - OBJECTS.DAT is corrupted!"},
     {live_file::Fortresses, IsSoundTable<TFortressTable>, "Error - BASES.DAT has been corrupted!"},
-    {live_file::Positions, IsSoundPositionTable, "Error - USERIDX.DAT has been corrupted!"},
+    {live_file::Positions, IsWholePositionTable, {}},  // never refused
     {live_file::GameRecord, IsSoundGameRecord, "Error - MDATA.dat has been corrupted."},
     {live_file::Teams, IsSoundTable<TTeamTable>, "Error - Teams.Dat has been corrupted."},
 };

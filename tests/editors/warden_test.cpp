@@ -165,6 +165,8 @@ TEST_F(Warden, RefusesAFieldThatDoesNotReadAndStoresNothing) {
         {Alt('m') + Tab + "300, 1, 2" + Alt('d'), "Coordinates (X,Y,Z) must be three numbers"},
         {Alt('m') + Tabs(2) + "1 2 3" + Alt('d'), "EMWarp Anchor (X,Y,Z) must be three numbers"},
         {Alt('i') + Tab + "spoon" + Alt('n'), "Inv/Equip Item Invalid: \"spoon\""},
+        {Alt('p') + Tab + EraseField + "  " + Alt('n'),
+         "Real Name must be a name, or NIL USER for a free record."},
     };
     const auto before = AllFiles();
     Editor warden("WARDEN");
@@ -358,13 +360,17 @@ TEST_F(Warden, StopsWithALineWhenAFileIsMissingOrDamaged) {
         EXPECT_THAT(outcome.Output, HasSubstr(fault.Line));
         PutFile(fault.File, sound);
     }
+    // The clones are opened last, after the world's record, whose loss only warns.
+    for (const char* file : {"MDATA.DAT", "CLONES.DAT"}) os::EraseFile(file);
+    EXPECT_THAT(RunProgram("WARDEN").Output,
+                testing::ContainsRegex("cannot open MDATA.DAT.*\n.*cannot open CLONES.DAT"));
 }
 
 TEST_F(Warden, RefusesWhatTheGameRefusesAndWritesNothing) {
     MessageBase::Open().AppendMessage({{.From = "SANDY"}, {"a letter"}});
-    for (const auto& [file, line] : LiveFileLines) {
+    for (const auto& [file, line, excess] : LiveFileLines) {
         const std::string sound = os::ReadFile(file);
-        PutFile(file, std::string(sound.size(), '\xFF'));
+        PutFile(file, std::string(sound.size() + excess, '\xFF'));
         const auto before = AllFiles();
         const Outcome outcome = RunProgram("WARDEN");
         EXPECT_EQ(outcome.ExitCode, 1) << file;

@@ -73,6 +73,8 @@ TEST_F(StartUp, TheFirstCreatesTheLiveFilesAndTheNextFindsWhatWasSaved) {
         LiveWorld.SaveAll();
     });
     EXPECT_FALSE(os::FileExists("ZVER400.DAT"));
+    // The positions are the first 1,020 bytes, as an older build read them.
+    PutFile("USERIDX.DAT", os::ReadFile("USERIDX.DAT") + "more");
     const Outcome second = Load([] {
         EXPECT_EQ(FortressTable[75].Name, "KEEP");
         EXPECT_EQ(DataSetInfo.Name, "Zarvane");
@@ -116,11 +118,12 @@ TEST_F(StartUp, AFileOfOtherBytesStopsItBeforeAnyFileIsMadeOrWritten) {
     MessageBase::Open().AppendMessage({{.From = "LOBO"}, {"a letter"}});
     const std::span files = LiveFileLines;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const auto& [file, line] = files[i];
+        const auto& [file, line, excess] = files[i];
         // The next one is missing: the start would make it.
         const char* missing = files[(i + 1) % files.size()].File;
         const std::string sound = os::ReadFile(file), kept = os::ReadFile(missing);
-        for (const std::string& damage : {std::string(sound.size(), '\xFF'), Noise(sound.size())}) {
+        const std::size_t size = sound.size() + excess;
+        for (const std::string& damage : {std::string(size, '\xFF'), Noise(size)}) {
             PutFile(file, damage);
             os::EraseFile(missing);
             const auto before = AllFiles();
@@ -133,8 +136,6 @@ TEST_F(StartUp, AFileOfOtherBytesStopsItBeforeAnyFileIsMadeOrWritten) {
         PutFile(file, sound);
         PutFile(missing, kept);
     }
-    PutFile("USERIDX.DAT", os::ReadFile("USERIDX.DAT") + '\0');
-    EXPECT_THAT(Load().Errors, HasSubstr("Error - USERIDX.DAT has been corrupted!"));
 }
 
 TEST_F(StartUp, ADamagedFileIsFoundBeforeASaveThatANodeLeftHalfwayIsFinished) {

@@ -142,9 +142,10 @@ TEST_F(VisitTest, EveryStopOfAMaintenanceRunIsToldOnStandardError) {
     for (const auto& [switches, prepare, told] : cases) {
         visitor.Switches = switches;
         prepare();
-        Play(" ");
+        // Nobody is there to press a key, as under cron: the one line is all.
+        Play("");
         EXPECT_EQ(outcome.ExitCode, ExitFailure);
-        EXPECT_THAT(outcome.Errors, HasSubstr(told));
+        EXPECT_THAT(outcome.Errors, AllOf(HasSubstr(told), Not(HasSubstr("Carrier"))));
     }
 }
 

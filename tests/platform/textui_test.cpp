@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/textui/button.h"
 #include "platform/textui/desktop.h"
 #include "platform/textui/help.h"
 #include "platform/textui/input_line.h"
@@ -51,6 +52,27 @@ TEST(InputLine, EditsScrollsAndKeepsToItsLength) {
         line.OnKey(typed);
     EXPECT_EQ(line.Text(), "aXdefghi");
     EXPECT_EQ(FirstRowOf(line), "aXdef\x10");
+}
+
+/// The colours of the face's row, and its text, which shows the arrows of a focused button with room for
+/// them.
+std::string FaceOf(const Button& button, Palette palette) {
+    console::Screen screen(button.Bounds.Width, button.Bounds.Height);
+    button.Paint(Canvas(screen, palette));
+    std::string face = screen.RowText(1) + '|';
+    for (int x = 1; x <= button.Bounds.Width; ++x) face += static_cast<char>(screen.At(x, 1).Attribute);
+    return face;
+}
+
+TEST(Button, ItsFocusShowsInEitherPaletteAlsoWithoutRoomForTheArrows) {
+    for (const Palette palette : {Palette::Color, Palette::BlackAndWhite}) {
+        for (const int width : {11, 15}) {
+            Button button({0, 0, width, 2}, "P~e~rsonal", [] {});
+            const std::string plain = FaceOf(button, palette);
+            button.Focused = true;
+            EXPECT_NE(FaceOf(button, palette), plain) << width;
+        }
+    }
 }
 
 TEST(ListBox, FollowsItsScrollBarUnlessTheMoveIsRefused) {

@@ -42,13 +42,14 @@ TEST(GameRecordCheck, TakesWhatAGameWrites) {
     TMDataRecord game = PlayedGame();
     game.TerrainOverrideCount = 3;
     game.TerrainOverrides[4].X = 1000;  // left behind when the list shrank
+    // Any byte but 0 reads as true, as a data set's script may store it.
+    SetFirstByte(game.PuritronSlots[4].Present, 2);
+    SetFirstByte(game.PuritronSlots[9].Reroll, 255);
     EXPECT_TRUE(HoldsSoundValues(game));
 }
 
 TEST(GameRecordCheck, RefusesWhatNoGameWrites) {
     const std::pair<const char*, Change> cases[] = {
-        {"present", [](TMDataRecord& game) { SetFirstByte(game.PuritronSlots[4].Present, 2); }},
-        {"vote", [](TMDataRecord& game) { SetFirstByte(game.PuritronSlots[9].Reroll, 255); }},
         {"provider", [](TMDataRecord& game) { SetFirstByte(game.PuritronSlots[1].Provider, 26); }},
         {"last name", [](TMDataRecord& game) { SetFirstByte(game.Statistics[12].LastName, 255); }},
         {"first count", [](TMDataRecord& game) { game.Statistics[4].CountA = -1; }},
@@ -137,28 +138,41 @@ protected:
 
 TEST_F(LiveFileCheck, TakesWhatAGameWritesAndWhatIsMissing) {
     EXPECT_EQ(FindDamagedLiveFile(), std::nullopt);
-    for (const auto& [file, line] : LiveFileLines) os::EraseFile(file);
-    os::EraseFile("MSGBDY.DAT");
+    for (const LiveFileLine& file : LiveFileLines) os::EraseFile(file.File);
+    for (const char* file : {"MSGBDY.DAT", "USERIDX.DAT"}) os::EraseFile(file);
     EXPECT_EQ(FindDamagedLiveFile(), std::nullopt);
 }
 
 TEST_F(LiveFileCheck, NamesAFileOfOtherBytesAndLeavesItAsItIs) {
-    for (const auto& [file, line] : LiveFileLines) {
+    for (const auto& [file, line, excess] : LiveFileLines) {
         const std::string sound = os::ReadFile(file);
-        for (const std::string& damage : {std::string(sound.size(), '\xFF'), Noise(sound.size())}) {
+        const std::size_t size = sound.size() + excess;
+        for (const std::string& damage : {std::string(size, '\xFF'), Noise(size)}) {
             PutFile(file, damage);
             EXPECT_EQ(FindDamagedLiveFile(), line) << file;
             EXPECT_TRUE(os::ReadFile(file) == damage) << file;
         }
         PutFile(file, sound);
     }
-    PutFile("USERIDX.DAT", os::ReadFile("USERIDX.DAT") + '\0');
-    EXPECT_EQ(FindDamagedLiveFile(), "Error - USERIDX.DAT has been corrupted!");
     // As before it was checked: the table is read, and there is not enough of it.
     PutFile("USERIDX.DAT", std::string(1019, '\0'));
     const Outcome shortTable = RunInChild([] { FindDamagedLiveFile(); });
     EXPECT_EQ(shortTable.ExitCode, ENODATA);
     EXPECT_THAT(shortTable.Errors, testing::HasSubstr("USERIDX.DAT"));
+}
+
+TEST_F(LiveFileCheck, TakesWhatTheGameReadsWithoutHarm) {
+    // Any byte but 0 reads as true, and a data set's scripts may store one.
+    ChangeRecord<TUserRecord>("USERS.DAT", 255, [](auto& user) { SetFirstByte(user.BonusGranted, 2); });
+    ChangeRecord<TUserRecord>("USERS.DAT", 0, [](auto& user) { user = {}; });  // it holds nobody
+    ChangeRecord<TCloneRecord>("CLONES.DAT", 255, [](auto& clone) { SetFirstByte(clone.Alive, 255); });
+    ChangeRecord<TFortressTable>("BASES.DAT", 0, [](auto& table) { SetFirstByte(table[9].Active, 2); });
+    ChangeRecord<TPlayerPositionTable>("USERIDX.DAT", 0,
+                                       [](auto& table) { SetFirstByte(table[255].Alive, 2); });
+    // The first object is read and skipped, and only the first 1,020 bytes of the positions are read.
+    ChangeRecord<TItem>("OBJECTS.DAT", 0, [](auto& object) { object.Uses = 1; });
+    PutFile("USERIDX.DAT", os::ReadFile("USERIDX.DAT") + "more");
+    EXPECT_EQ(FindDamagedLiveFile(), std::nullopt);
 }
 
 TEST_F(LiveFileCheck, RefusesAValueThatNoWriterStores) {
@@ -178,25 +192,26 @@ TEST_F(LiveFileCheck, RefusesAValueThatNoWriterStores) {
         {"team",
          [] { ChangeRecord<TUserRecord>("USERS.DAT", 255, [](auto& user) { user.Team = MaxTeams + 1; }); },
          "Error - USERS.DAT has been corrupted!"},
-        {"user's flag",
+        {"record without a name",
+         [] { ChangeRecord<TUserRecord>("USERS.DAT", 9, [](auto& user) { user.RealName = ""; }); },
+         "Error - USERS.DAT has been corrupted!"},
+        // Neither a free record nor a character: no caller could be given one.
+        {"register of zeros", [] { PutFile("USERS.DAT", std::string(256 * sizeof(TUserRecord), '\0')); },
+         "Error - USERS.DAT has been corrupted!"},
+        {"one user too many",
          [] {
-             ChangeRecord<TUserRecord>("USERS.DAT", 255,
-                                       [](auto& user) { SetFirstByte(user.BonusGranted, 2); });
+             PutFile("USERS.DAT",
+                     os::ReadFile("USERS.DAT") + std::string(BytesOf(UserFile::Open().Load(MaxUsers))));
          },
          "Error - USERS.DAT has been corrupted!"},
-        {"clone",
-         [] {
-             ChangeRecord<TCloneRecord>("CLONES.DAT", 255,
-                                        [](auto& clone) { SetFirstByte(clone.Alive, 255); });
-         },
+        {"one clone too many",
+         [] { PutFile("CLONES.DAT", os::ReadFile("CLONES.DAT") + std::string(sizeof(TCloneRecord), '\0')); },
          "Error - CLONES.DAT has been corrupted!"},
         {"clone's alias",
          [] {
              ChangeRecord<TCloneRecord>("CLONES.DAT", 3, [](auto& clone) { SetFirstByte(clone.Alias, 26); });
          },
          "Error - CLONES.DAT has been corrupted!"},
-        {"first object", [] { ChangeRecord<TItem>("OBJECTS.DAT", 0, [](auto& object) { object.Uses = 1; }); },
-         "Error - OBJECTS.DAT is corrupted!"},
         {"fortress name",
          [] {
              ChangeRecord<TFortressTable>("BASES.DAT", 0,
@@ -209,18 +224,6 @@ TEST_F(LiveFileCheck, RefusesAValueThatNoWriterStores) {
                                           [](auto& table) { SetFirstByte(table[75].Password, 9); });
          },
          "Error - BASES.DAT has been corrupted!"},
-        {"fortress flag",
-         [] {
-             ChangeRecord<TFortressTable>("BASES.DAT", 0,
-                                          [](auto& table) { SetFirstByte(table[9].Active, 2); });
-         },
-         "Error - BASES.DAT has been corrupted!"},
-        {"position",
-         [] {
-             ChangeRecord<TPlayerPositionTable>("USERIDX.DAT", 0,
-                                                [](auto& table) { SetFirstByte(table[255].Alive, 2); });
-         },
-         "Error - USERIDX.DAT has been corrupted!"},
         {"game record",
          [] {
              ChangeRecord<TMDataRecord>("MDATA.DAT", 0, [](auto& game) { game.TerrainOverrideCount = 65; });

@@ -70,7 +70,7 @@ std::optional<char> Drifter::Reflex(std::string_view prompt, std::string_view sc
     if (Holds(prompt, "extra points")) return "SDA"[CurrentUser.Level % 3];
     const bool hurt = CurrentUser.HitPoints * 100 < CurrentUser.MaxHitPoints * healBelow_;
     if (Holds(prompt, "[A]ttack ")) return hurt && HasMedicine() ? 'H' : 'A';
-    if (Holds(prompt, "for help") && hurt && HasMedicine() && !Holds(screen, "Doses used")) return 'H';
+    if (Holds(prompt, "for help") && hurt && HasMedicine() && !Holds(screen, "doses used")) return 'H';
     if (const int food = FindApplication(CurrentUser, application::Food);
         Holds(prompt, "for help") && CurrentUser.Hunger >= HungerToEat && food != 0) {
         pending_ = IntToStr(food) + "\r";

@@ -8,6 +8,7 @@
 #include "gamedata/level_maps.h"
 #include "gamedata/monsters.h"
 #include "gamedata/objects.h"
+#include "play/combat/combat.h"
 #include "play/quests/conversation.h"
 #include "play/walk/encounters.h"
 #include "play/walk/map_walk.h"
@@ -76,6 +77,23 @@ TEST_F(Scripts, TheTrainerStopsAtALimitAndGoodsSellOnce) {
     EXPECT_EQ(StoredUser().Strength, 34);
 }
 
+// Raised two levels at the gate, from 17 of 30 hit points: the medic counts from the hit points that he has
+// now.
+TEST_F(Scripts, TheMedicOffersWhatSheHeals) {
+    const std::string seen = Walk([](Drifter& ada) {
+        MoveTo(CurrentUser, CinderWell);
+        CurrentUser.Level = 1;
+        CurrentUser.MaxHitPoints = 30;
+        CurrentUser.HitPoints = 17;
+        CurrentUser.Experience = ExperienceForLevel(3);
+        ada.Type("GHY").Type("QQY");
+    });
+    EXPECT_THAT(seen, testing::AllOf(HasSubstr("looks you over: 37 of 50 hit points"),
+                                     HasSubstr("Have 13 hit points restored for 26 credits"),
+                                     HasSubstr("Hit points: 50 of 50")));
+    EXPECT_EQ(StoredUser().Money, 100000 - 26);
+}
+
 TEST_F(Scripts, TheDestituteAreArmedOnceADay) {
     Walk([](Drifter& ada) {
         CurrentUser.Money = 0;
@@ -106,6 +124,22 @@ TEST_F(Scripts, ItemsDoWhatPeopleSayOfThem) {
 
         Use(ada.Type("W"), "Crust Mine").Expect("Not here").WalkTo(FarSalt);
         Use(ada, "Crust Mine").Type("Y").Then([] { EXPECT_TRUE(AnyObjectAt(FarSalt)); }).Type("QY");
+    });
+}
+
+// Without the badge she tells him where to get one; with it she lets him go, as the Guild says.
+TEST_F(Scripts, AGuildBadgeTakesACallerPastTheRoadAgents) {
+    Visit("badge\r\r Tbadge\r\r P", [] {
+        int agent = FirstDrawnMonster;
+        while (ReadMonsterData(agent).Name.view() != "Road Agent") ASSERT_LT(++agent, MonsterCount());
+        TalkToPerson(ReadMonsterData(agent).TalkTo);
+        EXPECT_THAT(Seen(), HasSubstr("Come back with one"));
+        Give("Guild Badge");
+        LoadFighters(AttackerTemplate, agent);
+        EXPECT_FALSE(FightMonster());
+        EXPECT_TRUE(CurrentUser.Alive);
+        EXPECT_THAT(Seen(), testing::AllOf(HasSubstr("Guild badges go in peace"), HasSubstr("Go on, then"),
+                                           HasSubstr("She waves you through")));
     });
 }
 
@@ -190,7 +224,7 @@ TEST_F(Scripts, ADispatchThatAThiefTookCanBeHadAgain) {
         ada.Then([] { CurrentUser.Inventory[FindDevice(CurrentUser, FindObjectByName("Dispatch"))] = {}; });
         ada.Type("J").Expect("Brinegate's Customs House has a drawer full").Type("QQ");
         go(watchPost).Expect("opens to the watch, and to whoever carries them a dispatch").Type("AQ");
-        go(Brinegate).Type("MJ").Expect("You take one").Type("QQ");
+        go(Brinegate).Expect("M Customs House").Type("MJ").Expect("You take one").Type("QQ");
         ada.Then([] { Give("Vault Key"); });
         go({1, 58, 53}).Type("CZT").Expect("You hold out the dispatch");
         go(watchPost).Type("A").Expect("What will it be?").Type("QQQY");
@@ -248,6 +282,16 @@ TEST_F(Scripts, PeopleAnswerTheNamesThatTheyThemselvesSay) {
         {41, "dispatch\rarmoury\rwarlords\rcinder well\rcustoms house\r", "Not on my beat"},
         {41, "shallows\r", "Fan Hall"},
         {51, "midden\rcounting house\rmirror well\r", "It's soup"},
+        // What sends a caller on, and what he meets on the way there.
+        {11, "medkit\rlocksmiths\rkey\rvault door\rraft\rdispatch\rwatch post\rsluice\rhermit\r",
+         "Can't help you there"},
+        {12, "locksmiths\rkey\rvault door\rmountain\rsalt\rsluice\rbrinegate\r", "blown away"},
+        {13, "locksmiths\rkey\rvault door\rchild\rthief\r", "not in the manual"},
+        {21, "mountain\rroad\rstair\r", "I only do locks"},
+        {22, "sea\rwaygate\rquay\r", "Never heard of it"},
+        {23, "person\r", "That is for the committee"},
+        {41, "white room\rbeat\rthief\rjob\r", "Not on my beat"},
+        {101, "mountain\rroad\rsecret\rwaygate\rwhere\rbrinegate\rlocksmiths\r", "pretends to be a mushroom"},
     };
     std::string keys;
     for (const Asked& asked : Questions) keys += std::string(asked.Words) + "\r";

@@ -495,6 +495,14 @@ TEST_F(WholeGame, GoesFromANewCharacterToTheVoteAndEndsAtTheNextMaintenance) {
     for (const char* fault : {"KETH Fault", "String Undefined", "<unworded"})
         EXPECT_EQ(played.find(fault), played.npos) << played.substr(played.find(fault), 80);
     ASSERT_FALSE(HasFailure());
+    // The log tells of each of the nine, and of what he did with it.
+    const std::string log = FileText("LOG.DAT");
+    int parts = 0;
+    for (std::size_t at = 0; (at = log.find("and carried a part of the Puritron home.", at)) != log.npos;
+         ++at)
+        ++parts;
+    EXPECT_EQ(parts, 9) << log;
+    EXPECT_THAT(log, testing::HasSubstr("Ada beat Mother Tallow and carried"));
     EXPECT_TRUE(std::ranges::any_of(StoredWorld().Fortresses, [](const TFortressRecord& fortress) {
         return fortress.Active && fortress.Owner == 1 && fortress.Name == "HOME";
     }));

@@ -56,3 +56,13 @@ TEST(Wording, EveryTextThatTheEngineNamesIsWorded) {
     }
     EXPECT_GT(named.size(), 1500u);
 }
+
+// Each of these lines is one game text, and a person ends each of them with a line end of his own.
+TEST(Wording, EveryLineThatAPersonSaysFitsTheScreen) {
+    constexpr std::size_t Columns = 80;
+    for (std::string line : ReadLines(SourcePath("world/sources/talk.txt"))) {
+        if (line.empty() || !Contains("+!-@", line.substr(0, 1))) continue;
+        line.erase(0, line.starts_with("+^") ? 2 : 1);
+        EXPECT_LT(line.size(), Columns) << line;
+    }
+}

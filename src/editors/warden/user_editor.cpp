@@ -14,6 +14,16 @@ constexpr const char* QuestLabels[] = {
     "Quest #13: Freedom City",
 };
 
+/// A record without a name is neither free nor anybody's, and the game refuses a register that holds one.
+TextBinding RealName(decltype(TUserRecord::RealName)& field) {
+    TextBinding binding = Name(field);
+    binding.Read = [read = binding.Read](const std::string& text) {
+        return Trim(text).empty() ? Change{} : read(text);
+    };
+    binding.Complaint = MustBe("a name, or NIL USER for a free record");
+    return binding;
+}
+
 class TUserDialog : public TPagedDialog {
 public:
     explicit TUserDialog(WardenData& data) : TPagedDialog("User Editor", topic::User, data) {
@@ -61,7 +71,7 @@ private:
 
     Fields Personal() {
         return {
-            {"Real Name", Row(2), Name(user_.RealName)},
+            {"Real Name", Row(2), RealName(user_.RealName)},
             {"Alias", Row(4), Name(user_.Alias)},
             {"Alive", Row(6), YesNoButtons(user_.Alive)},
             {"Sex", Row(8, 3), RadioButtons({"Male", "Female", "Other"}, user_.Sex, sex::Male)},

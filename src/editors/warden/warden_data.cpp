@@ -52,7 +52,6 @@ WardenData OpenGameDataFiles() {
     const TMiscSetup setup = definitions.ReadSetup(BlankSetup());
     const TDeviceTable devices = LoadDeviceDefinitions(definitions);
     RequireWritable(live_file::Users, "Error - Cannot open user file. Please run GAME.EXE to create.");
-    RequireWritable(live_file::Clones, "Error - cannot open CLONES.DAT - please initialize with GAME.EXE.");
     GameFilesLock::HoldInterruptedSaves();
     const GameFilesLock lock;
     // What the game refuses to start on, WARDEN refuses to open: an edit would write the damage back.
@@ -61,6 +60,7 @@ WardenData OpenGameDataFiles() {
     GameFilesLock::FinishInterruptedSaves();
     UserFile users = UserFile::Open();
     WorldImages world = LoadImages();
+    RequireWritable(live_file::Clones, "Error - cannot open CLONES.DAT - please initialize with GAME.EXE.");
     return {setup, devices, std::move(users), OpenCloneFile(), MessageBase::Open(), std::move(world)};
 }
 

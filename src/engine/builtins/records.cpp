@@ -4,6 +4,8 @@
 #include "gamedata/items.h"
 #include "gamedata/level_maps.h"
 #include "gamedata/live_state.h"
+#include "gamedata/monsters.h"
+#include "gamedata/npc_fortresses.h"
 #include "storage/game_lock.h"
 
 namespace {
@@ -47,13 +49,31 @@ void SaveUser(int n, ScriptAddress record) {
     if (IsUserNumber(n)) SaveUserRecord(n, ScriptRecord<TUserRecord>(record));
 }
 
+/// The owner whom the world's own keeps show, and the monsters that stand for a character: their records
+/// answer to the names that the world gives them, whatever state the records are in.
+bool IsWorldsOwn(int n, const TUserRecord& user) {
+    return n == NpcOwner || IsLinkedMonsterName(user.RealName);
+}
+
 /// A character who is still being made holds his alias only while his node holds him: one whose node was
 /// killed meanwhile is made anew at his next call.
 bool HoldsAlias(int n, const TUserRecord& user, std::string_view alias) {
-    return EqualsIgnoringCase(user.Alias, alias) && (!user.IsUnborn() || UserFile::IsHeld(n));
+    return EqualsIgnoringCase(user.Alias, alias) &&
+           (IsWorldsOwn(n, user) || !user.IsUnborn() || UserFile::IsHeld(n));
+}
+
+/// Also before the maintenance has made the monster's record.
+bool NamesALinkedMonster(std::string_view name) {
+    for (int monster = 1; monster <= MonsterCount(); ++monster) {
+        if (MonsterZone(monster).HasFlag(monster_flag::IsReal) &&
+            EqualsIgnoringCase(ReadMonsterData(monster).Name, name))
+            return true;
+    }
+    return false;
 }
 
 bool NameTaken(std::string_view name) {
+    if (NamesALinkedMonster(name)) return true;
     for (int n = 1; n <= MaxUsers; ++n) {
         const TUserRecord user = LoadUserRecord(n);
         if (n != CurrentUserNumber && (EqualsIgnoringCase(user.RealName, name) || HoldsAlias(n, user, name)))

@@ -22,7 +22,7 @@ constexpr TextId OwnFortress{1327}, AlliedFortress{2431}, NoRaidsLeft{2442}, Rai
 constexpr TextId DefenceFires{1320}, DefenceHits{1321}, DefenceMisses{1322};
 constexpr TextRange NoDefence{1328, 1329}, ShieldsEmpty{1443, 1444}, NoShields{1330, 1331};
 constexpr TextRange RobotsWake{1332, 1334};
-constexpr TextId Taken{1303};
+constexpr TextId Taken{1303}, ChangedHands{3181}, GivenUp{3182};
 }  // namespace text
 
 namespace log_text {
@@ -187,7 +187,7 @@ private:
                 taken = true;
             },
             [&] { return sleepers; });
-        if (!taken) return;
+        if (!taken) return Print(fortress_.Active ? text::ChangedHands : text::GivenUp);
         Print(text::Taken);
         SetFortressPassword(number_);
     }

@@ -152,9 +152,9 @@ private:
         if (!user_.Alive && user_.DaysAway > SetupRecord.DaysAwayRemovalLimit) {
             Report(realName, text::Removed);
             user_.RealName = FreeUserName;
-            EndCharacter(number_, user_);
             // Or the next holder of the number would count as a member, and own what he had.
-            LeaveTeam(number_, user_);
+            EndCharacter(number_, user_);
+            ForgetFormerHolder(number_);
             GiveUpHoldings(number_);
         }
     }

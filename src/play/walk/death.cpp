@@ -46,6 +46,13 @@ void LogDeath(const TUserRecord& user, DeathReason reason, std::string_view deta
     }
 }
 
+void DropMember(int team, int userNumber) {
+    for (Byte& member : TeamTable[team].Members) {
+        if (member == userNumber) member = 0;
+    }
+    CompactTeam(team);
+}
+
 bool StoreItemInFortress(const TItem& item, int fortress) {
     return !item.empty() && CountStoredObjects(fortress) < SetupRecord.MaxItemsPerBase &&
            CreateObjectAt(item, InsideFortress(fortress)) != 0;
@@ -100,8 +107,18 @@ bool EmergencyWarpOrDie(DeathReason reason, std::string_view text) {
     return false;
 }
 
-void EndCharacter(int userNumber, const TUserRecord& user) {
+void EndCharacter(int userNumber, TUserRecord& user) {
+    LeaveTeam(userNumber, user);
+    // A record that does not know its team, as an older build left one that died away.
+    for (int team = 1; team <= MaxTeams; ++team) {
+        const auto& members = TeamTable[team].Members;
+        if (std::ranges::any_of(members, [&](Byte member) { return member == userNumber; }))
+            DropMember(team, userNumber);
+    }
     EndPrivateMailOf(userNumber, user.Alias);
+}
+
+void ForgetFormerHolder(int userNumber) {
     live_file::EraseFilesOf(userNumber);
     DeleteRegistrySection(KeyMacroSection(userNumber));
 }
@@ -119,11 +136,7 @@ void GiveUpHoldings(int userNumber) {
 void LeaveTeam(int userNumber, TUserRecord& user) {
     const int team = user.Team;
     user.Team = 0;
-    if (!TeamTable.Has(team)) return;
-    for (Byte& member : TeamTable[team].Members) {
-        if (member == userNumber) member = 0;
-    }
-    CompactTeam(team);
+    if (TeamTable.Has(team)) DropMember(team, userNumber);
 }
 
 void CompactTeam(int team) {

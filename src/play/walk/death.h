@@ -31,9 +31,13 @@ bool SavedByEmergencyWarp(TUserRecord& user);
 /// For the current player at 0 hit points: a warp, which the log counts, or his death. True when he lives.
 bool EmergencyWarpOrDie(DeathReason reason, std::string_view text = {});
 
-/// As a record's character ends, the next who takes the number must find nothing of his: his private letters,
-/// his news, his notebook and his key macros go.
-void EndCharacter(int userNumber, const TUserRecord& user);
+/// As a character ends, however he ended (a death in a fight, days away, an editor): he leaves every team
+/// that lists him, and the private letters to his alias are nobody's. The caller stores the record and the
+/// teams.
+void EndCharacter(int userNumber, TUserRecord& user);
+/// As a record passes to another caller, who must find nothing of the one before: his news, his notebook and
+/// his key macros go. A caller who starts anew in his own record keeps them.
+void ForgetFormerHolder(int userNumber);
 
 void LeaveTeam(int userNumber, TUserRecord& user);
 /// As his record is freed: his fortresses stand without an owner, and so do his traps, for whoever takes them

@@ -60,11 +60,12 @@ struct UserSlots {
     int Own = 0, Free = 0;
 };
 
+/// The board vouches for the name, letter case included: one spelt in other letters is another caller's.
 UserSlots FindUserSlot(std::string_view name) {
     UserSlots slots;
     for (int number = 1; number <= LastCallerRecord && slots.Own == 0; ++number) {
         const TUserRecord user = LoadUserRecord(number);
-        if (EqualsIgnoringCase(user.RealName, name)) slots.Own = number;
+        if (user.RealName == name) slots.Own = number;
         if (slots.Free == 0 && user.IsFree()) slots.Free = number;
     }
     return slots;
@@ -87,7 +88,10 @@ int ClaimUserSlot() {
     const int number = slots.Own != 0 ? slots.Own : slots.Free;
     if (number == NoSlot) return NoSlot;
     if (!(OwnRecord = UserFile::TryHoldRecord(number))) return OnAnotherNode;
-    if (slots.Own == 0) SaveUserRecord(number, {.RealName = name});
+    if (slots.Own == 0) {
+        ForgetFormerHolder(number);
+        SaveUserRecord(number, {.RealName = name});
+    }
     return number;
 }
 
@@ -109,13 +113,14 @@ void RetireClone(int user) {
 bool makingCharacter = false;
 
 void NewCharacter() {
-    // The character who held the record until now ends here, on the disk too, before the scripts ask their
-    // questions, during which the line may drop or the node die.
-    EndCharacter(CurrentUserNumber, CurrentUser);
     const TUserRecord unborn = {
         .RealName = CallerName(), .UserNumber = CurrentUserNumber, .DeathsToday = CurrentUser.DeathsToday};
-    CurrentUser = unborn;
-    SaveCurrentUser();
+    // The character who held the record until now ends here, on the disk too, with his team, before the
+    // scripts ask their questions, during which the line may drop or the node die.
+    SaveWithCurrentUser([&] {
+        EndCharacter(CurrentUserNumber, CurrentUser);
+        CurrentUser = unborn;
+    });
     RetireClone(CurrentUserNumber);
     // A stop before they are done keeps only his claim, so that he is made anew at the next call: no name
     // that he has not answered, such as the board's, stays his alias.

@@ -117,6 +117,31 @@ TEST_F(RaidTest, ShieldsDrawOnTheStockAndKeepTheirChargeWhenTheRaiderLeaves) {
     });
 }
 
+TEST_F(RaidTest, ARaiderWhoseTargetChangedHandsWhileHeFoughtHearsWhyHeTakesNothing) {
+    constexpr int NewOwner = 4;
+    for (const bool givenUp : {false, true}) {
+        Visit([=] {
+            TFortressRecord& keep = AddKeep(Stranger);
+            keep.Storage[1] = NewItem(application::FortressShield);
+            keep.Storage[1].Var1 = keep.Storage[1].Var2 = 10;
+            LiveWorld.SaveAll();
+            MakeChampion();
+            // As the shields' fight begins.
+            Line().Then([=] {
+                WorldImages otherNode = StoredWorld();
+                TFortressRecord& stored = otherNode.Fortresses[Keep];
+                givenUp ? void(stored = {}) : void(stored.Owner = NewOwner);
+                otherNode.Save({Image::Fortresses});
+            });
+            Line().Type("\rAA");
+            FortressRaid(Keep);
+            EXPECT_THAT(Seen(),
+                        testing::AllOf(HasSubstr(givenUp ? "[3182]" : "[3181]"), Not(HasSubstr("[1303]"))));
+        });
+        EXPECT_EQ(StoredWorld().Fortresses[Keep].Owner, givenUp ? 0 : NewOwner);
+    }
+}
+
 TEST_F(RaidTest, ADestroyedRobotLeavesOnlyTheRestOfItsDevice) {
     Visit(
         " \rAA"

@@ -1,4 +1,6 @@
 // Logging on, dying, and the ways back.
+#include <unistd.h>
+
 #include "door/input.h"
 #include "gamedata/data_set.h"
 #include "gamedata/items.h"
@@ -25,7 +27,7 @@ struct LifeCycleTest : PlayTest {
     }
 };
 
-TEST_F(LifeCycleTest, ALongNameFindsItsCharacterAgainAndNilUserGetsNone) {
+TEST_F(LifeCycleTest, ALongNameFindsItsCharacterAgainInItsOwnLettersAndNilUserGetsNone) {
     visitor.Name = "Nil User";
     EXPECT_THAT(Play(""), EndsWith("[2][4]"));
     visitor.Name = Repeat('A', 30) + ' ' + Repeat('B', 30);
@@ -33,12 +35,13 @@ TEST_F(LifeCycleTest, ALongNameFindsItsCharacterAgainAndNilUserGetsNone) {
     EXPECT_THAT(Play(""), HasSubstr("[2][3][2453]"));
     EXPECT_EQ(StoredUser(1).RealName, Repeat('A', 30) + " BBBB");
     EXPECT_TRUE(StoredUser(2).IsFree());
-    // As an editor or an older build may have stored him.
+    // A name in other letters is another caller's: he is made anew in the first free record.
     TUserRecord stored = StoredUser(1);
     stored.RealName = Repeat('a', 30) + " bbbb";
     UserFile::Open().Save(1, stored);
-    EXPECT_THAT(Play(""), HasSubstr("[2][3][2453]"));
-    EXPECT_TRUE(StoredUser(2).IsFree());
+    EXPECT_THAT(Play(""), Not(HasSubstr("[2][3]")));
+    EXPECT_EQ(StoredUser(2).RealName, Repeat('A', 30) + " BBBB");
+    EXPECT_EQ(StoredUser(1).RealName, stored.RealName);
 }
 
 TEST_F(LifeCycleTest, NoCallerIsHandedALinkedMonstersRecord) {
@@ -136,19 +139,48 @@ TEST_F(LifeCycleTest, WhatTheLogOnChangesIsOnTheDiskBeforeHePlays) {
     }
 }
 
-TEST_F(LifeCycleTest, ANewCharacterFindsNothingThatTheRecordsLastOneKept) {
-    Die([] {
-        for (const char* file : {"PNEWS.1", "ONEWS.1", "1.NTS"}) PutFile(file, "his\r\n");
+TEST_F(LifeCycleTest, OneWhoStartsAnewKeepsWhatIsHisAndAFreedRecordKeepsNothingOfItsLastHolder) {
+    const char* const files[] = {"PNEWS.1", "ONEWS.1", "1.NTS"};
+    const auto hisAreKept = [&](bool kept) {
+        for (const char* file : files) EXPECT_EQ(os::FileExists(file), kept) << file;
+        EXPECT_TRUE(os::FileExists("PNEWS.2"));
+        InitRegistryCache();
+        EXPECT_EQ(GetRegistryValue(KeyMacroSection(1), "MACRO_1").has_value(), kept);
+        EXPECT_TRUE(GetRegistryValue(KeyMacroSection(2), "MACRO_1"));
+    };
+    Die([&] {
+        for (const char* file : files) PutFile(file, "his\r\n");
         PutFile("PNEWS.2", "another's\r\n");
         SetRegistryValue(KeyMacroSection(1), "MACRO_1", "his");
         SetRegistryValue(KeyMacroSection(2), "MACRO_1", "another's");
     });
     EXPECT_THAT(Play("CY "), HasSubstr("[319][322]"));
-    for (const char* file : {"PNEWS.1", "ONEWS.1", "1.NTS"}) EXPECT_FALSE(os::FileExists(file)) << file;
-    EXPECT_TRUE(os::FileExists("PNEWS.2"));
-    InitRegistryCache();
-    EXPECT_FALSE(GetRegistryValue(KeyMacroSection(1), "MACRO_1"));
-    EXPECT_TRUE(GetRegistryValue(KeyMacroSection(2), "MACRO_1"));
+    hisAreKept(true);
+    // As the maintenance frees it: another caller takes the number.
+    TUserRecord freed = StoredUser();
+    freed.RealName = FreeUserName;
+    UserFile::Open().Save(1, freed);
+    visitor.Name = "GRACE HOPPER";
+    Play("");
+    EXPECT_EQ(StoredUser().RealName, "GRACE HOPPER");
+    hisAreKept(false);
+}
+
+TEST_F(LifeCycleTest, TheCharacterThatEndsLeavesHisTeamHoweverHeDied) {
+    // Days away or an editor end him without a fight; an older build left one who did not know his team.
+    for (const int teamInRecord : {2, 0}) {
+        visitor.LogOnKeys = "";
+        Visit([&] {
+            TeamTable[2] = {.Members = {{7, 1, 9}}, .MemberCount = 3, .Name = "CREW"};
+            CurrentUser.Team = teamInRecord;
+            CurrentUser.Alive = false;
+        });
+        visitor.LogOnKeys = "CY ";
+        Visit([] {});
+        const TTeamRecord team = StoredWorld().Teams[2];
+        EXPECT_EQ(BytesOf(team).substr(0, 6), std::string_view("\7\11\0\0\0\2", 6)) << teamInRecord;
+        EXPECT_EQ(StoredUser().Team, 0);
+    }
 }
 
 TEST_F(LifeCycleTest, EachReasonHasItsLogEntry) {
@@ -223,4 +255,35 @@ TEST_F(NewDrifterTest, OneCutOffAtAnyQuestionIsAskedAgainAndTakesNoNameThatHeDid
     EXPECT_TRUE(StoredUser().Alive);
     EXPECT_THAT(FileText("LOG.DAT"), HasSubstr("Wolf"));
     EXPECT_THAT(FileText("LOG.DAT") + FileText("USERS.DAT"), Not(HasSubstr("\x1B")));
+}
+
+TEST_F(NewDrifterTest, OneKilledAtTheFirstQuestionIsAskedToMakeHisCharacterAtTheNextCall) {
+    const TUserRecord veteran{.RealName = "IRON WOLF", .Alias = "OLD WOLF", .MaxHitPoints = 90, .Level = 5};
+    const struct {
+        const char* What;
+        std::string_view Name, Keys;
+    } cases[] = {
+        {"a record that the maintenance freed", FreeUserName, ""},
+        {"his own, after a death", "IRON WOLF", "CY"},
+    };
+    visitor.Name = "IRON WOLF";
+    Play("");
+    for (const auto& [what, storedName, keys] : cases) {
+        TUserRecord stored = veteran;
+        stored.RealName = storedName;
+        UserFile::Open().Save(1, stored);
+        Play(keys, [] { Line().Then([] { _exit(0); }); });  // the node dies: no exit save
+        EXPECT_TRUE(StoredUser().IsUnborn()) << what;
+        EXPECT_THAT(Play(""), AllOf(HasSubstr("call you?"), Not(HasSubstr("OLD WOLF")))) << what;
+    }
+}
+
+TEST_F(NewDrifterTest, TheWorldsOwnNamesAreNobodysAlias) {
+    // The owner of the world's keeps, and a monster who stands for a character before his record is made.
+    const std::string seen = Play("locals\rLazarus Dunn\rWolf\r");
+    std::size_t refusals = 0;
+    for (std::size_t at = 0; (at = seen.find("answers to that already", at)) != std::string::npos; ++at)
+        ++refusals;
+    EXPECT_EQ(refusals, 2);
+    EXPECT_EQ(StoredUser(NpcOwner).Alias, "LOCALS");
 }
