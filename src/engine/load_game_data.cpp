@@ -150,9 +150,12 @@ void LoadOrCreate(Image image, std::string_view name) {
 /// Every file is checked before any is made or read: a damaged one would otherwise be met only after the
 /// missing ones had been made, or in the middle of a visit, after it had written other files.
 std::optional<std::string_view> LoadLiveFiles() {
+    GameFilesLock::HoldInterruptedSaves();
     const GameFilesLock lock;  // no other node is halfway through its save
     RequireReadableRegistry();
     if (const auto damage = FindDamagedLiveFile()) return damage;
+    // Each file is whole, the old or the new, while a save that a node left halfway waits.
+    GameFilesLock::FinishInterruptedSaves();
     WriteVersionFile();
     OpenUserFile();
     ShowStartupStep("Reading Objects");

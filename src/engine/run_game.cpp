@@ -13,10 +13,12 @@
 #include "engine/switches.h"
 #include "gamedata/fortress_stock.h"
 #include "gamedata/game_log.h"
+#include "gamedata/game_texts.h"
 #include "gamedata/live_state.h"
 #include "gamedata/players.h"
 #include "gamedata/prompts.h"
 #include "gamedata/run_state.h"
+#include "platform/os/files.h"
 #include "platform/os/process.h"
 #include "play/maintenance/maintenance.h"
 #include "play/society/mail.h"
@@ -33,7 +35,8 @@ namespace {
 
 namespace text {
 constexpr TextId AskNews{2843};
-}
+constexpr TextId VisitCutShort{3160};
+}  // namespace text
 
 void SeedFromClock() {
     const os::DateTime now = os::Now();
@@ -42,6 +45,8 @@ void SeedFromClock() {
 
 void SaveAllOnExit() {
     if (!GameStarted) return;
+    // What he did since his last save may hold half of a change whose other half the error lost.
+    if (os::StoringHasStopped()) return;
     const GameFilesLock lock;
     if (LiveWorld.GameHasEnded()) return;
     const bool loggedOn = CurrentUserNumber != 0;
@@ -63,6 +68,11 @@ void SaveAllOnExit() {
     });
     FlushRegistryIfDirty();
     CloseLiveFiles();
+}
+
+/// Runs after SaveAllOnExit, so that it also tells of an error in that save.
+void TellOfFileError() {
+    if (GameStarted && CurrentUserNumber != 0 && os::StoringHasStopped()) Print(text::VisitCutShort);
 }
 
 void StoreMaintenanceDate() { GameRecord.MaintenanceStamp = PackDateTime(os::Now()); }
@@ -105,6 +115,9 @@ void PlayVisit() {
 }  // namespace
 
 RunKind StartGame(const std::vector<std::string>& arguments) {
+    // Until the live files are found sound, no turn of the game lock, such as the node lock's, finishes a
+    // save over them that a node left halfway.
+    GameFilesLock::HoldInterruptedSaves();
     StartupFreeMemory = os::FreeMemory();
     SeedFromClock();
     ParseCommandLine(arguments);
@@ -115,11 +128,14 @@ RunKind StartGame(const std::vector<std::string>& arguments) {
 
     StartDoor("GAME.CTL", arguments, HandleControlKeyword);
     const bool maintenanceOnly = CheckMaintenanceSwitch(arguments);
+    // Every save makes files here: a caller must not play until his first save to learn that it cannot.
+    os::RequireWritableDirectory();
     CheckNodeInUse();
     SkipRepeatedColor = true;
     StartupAnsiMode = Caller.AnsiEnabled;
     ShowWelcome();
 
+    AtExit(TellOfFileError);
     AtExit(SaveAllOnExit);
     InitRegistryCache();
     RegistryIsOutdated = [] { return LiveWorld.GameHasEnded(); };

@@ -3,11 +3,19 @@
 #include <optional>
 
 #include "platform/os/lock.h"
+#include "platform/os/process.h"
+#include "storage/live_files.h"
 
 namespace {
 
+/// What a save of several files writes, and so all that a journal may name.
+constexpr std::string_view JournalledFiles[] = {
+    live_file::Users,      live_file::Clones,     live_file::Positions, live_file::Objects,
+    live_file::Fortresses, live_file::GameRecord, live_file::Teams};
+
 std::optional<os::Lock> directoryLock;
 int depth = 0;
+bool savesHeldBack = false;
 
 }  // namespace
 
@@ -15,8 +23,8 @@ GameFilesLock::GameFilesLock() {
     if (depth == 0) directoryLock = os::Lock::Acquire(".", os::Lock::Mode::Exclusive);
     ++depth;
     // A save that broke off halfway, as when its node died, is finished before anything else is read or
-    // written; also within the process whose save broke off, before its exit chain stores anything.
-    os::FinishInterruptedReplacement();
+    // written.
+    if (!savesHeldBack) os::FinishInterruptedReplacement(JournalledFiles);
 }
 
 GameFilesLock::~GameFilesLock() {
@@ -24,3 +32,11 @@ GameFilesLock::~GameFilesLock() {
 }
 
 bool GameFilesLock::IsHeld() { return depth > 0; }
+
+void GameFilesLock::HoldInterruptedSaves() { savesHeldBack = true; }
+
+void GameFilesLock::FinishInterruptedSaves() {
+    if (!IsHeld()) os::Abort("a save left halfway is finished without the game lock");
+    savesHeldBack = false;
+    os::FinishInterruptedReplacement(JournalledFiles);
+}

@@ -178,7 +178,7 @@ void WorldImages::RefreshAll() { Refresh(AllImages); }
 
 void WorldImages::Save(const std::vector<Image>& images, const RecordWrites& records) {
     const GameFilesLock lock;
-    if (GameHasEnded() || os::ReplacementBrokeOff()) return;
+    if (GameHasEnded() || os::StoringHasStopped()) return;
     Refresh(images);
     Store(*this, images, records);
     for (const Image image : images) {
@@ -215,7 +215,7 @@ void WorldImages::Claim(const std::vector<Image>& images, const std::function<vo
     Refresh(images);
     const WorldState before = *this;
     change();
-    if (GameHasEnded() || os::ReplacementBrokeOff()) return;
+    if (GameHasEnded() || os::StoringHasStopped()) return;
     WorldState claimed = loaded_;
     for (const Image image : images) {
         WithMemberOf(image, [&](auto member) {

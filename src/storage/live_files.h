@@ -89,8 +89,8 @@ public:
     void Refresh(const std::vector<Image>& images);
     void RefreshAll();
     /// Refreshes, then replaces the files that differ and writes the records, all together (see
-    /// os::ReplaceFiles): every one of them is stored, or none. Once the game has ended, or a save of this
-    /// process has broken off (os::ReplacementBrokeOff), nothing is.
+    /// os::ReplaceFiles): every one of them is stored, or none. Once the game has ended, or this process
+    /// has met a file error (os::StoringHasStopped), nothing is.
     void Save(const std::vector<Image>& images, const RecordWrites& records = {});
     void SaveAll(const RecordWrites& records = {});
     /// For what only one node may have, such as a free slot: refreshes the image, runs the change and stores

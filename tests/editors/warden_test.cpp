@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "storage/live_files.h"
 #include "storage/message_base.h"
@@ -96,6 +97,14 @@ TEST_F(Warden, ShowsTheWorldWithASaveThatANodeLeftHalfwayFinished) {
     });
     ASSERT_EQ(died.ExitCode, 99);
     ASSERT_TRUE(os::FileExists("SAVING.JNL"));
+    // Nothing of it is carried out over a damaged file, which WARDEN names first.
+    const std::string sound = os::ReadFile("BASES.DAT");
+    std::filesystem::rename("BASES.DAT", "SOUND");
+    PutFile("BASES.DAT", sound.substr(10));
+    const auto before = AllFiles();
+    EXPECT_THAT(RunProgram("WARDEN").Output, HasSubstr("Error - BASES.DAT has been corrupted!"));
+    EXPECT_THAT(FilesChangedSince(before), IsEmpty());
+    std::filesystem::rename("SOUND", "BASES.DAT");
     Editor warden("WARDEN");
     warden.Type(Alt('e') + "f", "1:Newer");
     warden.Send(Alt('d'));

@@ -8,6 +8,7 @@
 #include "gamedata/data_set.h"
 #include "gamedata/items.h"
 #include "gamedata/objects.h"
+#include "play/combat/combat.h"
 #include "play/fortress/building.h"
 #include "play/walk/ground_objects.h"
 #include "storage/game_lock.h"
@@ -161,6 +162,35 @@ TEST_P(FailedWrites, TheFirstCallOfANewGameMayBreakAnywhere) {
     EXPECT_EQ(MessageBase::Open().MessageCount(), 1);
 }
 
+TEST_P(FailedWrites, ABribeIsPaidAndGotTogether) {
+    Visit([] {
+        CurrentUser.Money = 3000;
+        TUserRecord bobby = AddPlayer(2, "BOBBY", PlayerPlace());
+        bobby.Money = 0;
+        SaveUserRecord(2, bobby);
+    });
+    const auto paidAndGot = [] { return std::pair{StoredUser().Money.get(), StoredUser(2).Money.get()}; };
+    std::string seen;
+    const int failures = AtEveryStep(
+        [&](int step) {
+            seen = VisitUntilHalt("\rBY", [=] {
+                FailAt(step);
+                FightPlayerClone(2);
+                Halt();
+            });
+        },
+        [&] {
+            // His log line, his record, hers: whichever fails, neither is stored without the other.
+            const auto [hers, his] = paidAndGot();
+            EXPECT_EQ(hers + his, 3000);
+            if (GetParam() != Fault::ProcessDies) {
+                EXPECT_THAT(seen, testing::EndsWith("[3160]"));
+            }
+        });
+    EXPECT_GE(failures, 3) << "the log line and the two records";
+    EXPECT_LT(paidAndGot().first, 3000);
+}
+
 TEST_P(FailedWrites, AKeepAndWhatItCostAreStoredTogether) {
     Visit([] { CurrentUser.Money = 1500; });
     const auto built = [] { return StoredWorld().Fortresses[1].Active; };
@@ -183,6 +213,7 @@ TEST_P(FailedWrites, AnAbandonedKeepLetsItsGoodsOutWithIt) {
     Visit([] {
         AddFortress(1, 1, {1, 10, 10}).Password = "WORD";
         CreateObjectAt(NewItem(application::Food), InsideFortress(1));
+        AddPlayer(2, "BO", InsideFortress(1));
     });
     const int failures = AtEveryStep(
         [&](int step) {
@@ -200,8 +231,10 @@ TEST_P(FailedWrites, AnAbandonedKeepLetsItsGoodsOutWithIt) {
                 return !object.empty() && PlaceOf(object) == InsideFortress(1);
             });
             EXPECT_EQ(goodsInside, stored.Fortresses[1].Active ? 1 : 0);
+            // A guest asleep inside goes out with them.
+            EXPECT_EQ(PlaceOf(StoredUser(2)) == InsideFortress(1), stored.Fortresses[1].Active);
         });
-    EXPECT_GE(failures, 3) << "the goods and the keep";
+    EXPECT_GE(failures, 3) << "the goods, the keep and the guest";
     EXPECT_FALSE(StoredWorld().Fortresses[1].Active);
 }
 
@@ -247,6 +280,64 @@ TEST_P(FailedWrites, ABrokenEndOfTheGameIsFinishedByTheNextCaller) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedWrites,
                          testing::Values(Fault::OneWriteFails, Fault::DiskStaysFull, Fault::ProcessDies));
+
+/// Past its journal, the save's first step fails once, or its process dies there.
+void FailPastTheJournal(int error) {
+    os::InjectFaults([=, journalSteps = 0, failed = false](std::string_view name) mutable {
+        if (name == "SAVING.JNL") ++journalSteps;
+        if (journalSteps < 4 || name == "SAVING.JNL" || name == "." || std::exchange(failed, true)) return 0;
+        if (error == 0) _exit(Killed);
+        return error;
+    });
+}
+
+TEST_F(PlayTest, AfterASaveBrokeOffPastItsJournalTheExitChainStoresNothing) {
+    Visit([] { AddFortress(1, 1, {1, 9, 9}); });
+    VisitUntilHalt("", [] {
+        AtExit([] {
+            const GameFilesLock outer;
+            { const GameFilesLock nested; }
+            LiveWorld.Claim(Image::Fortresses, [] { FortressTable[1].Name = "LATE"; });
+        });
+        FortressTable[1].Name = "SAVED";
+        TeamTable[1].Name = "SAVED";
+        FailPastTheJournal(EIO);
+        LiveWorld.SaveAll();
+    });
+    EXPECT_EQ(outcome.ExitCode, EIO);
+    // It is left to the next node, which finds the files as the journal knew them.
+    EXPECT_TRUE(os::FileExists("SAVING.JNL"));
+    { const GameFilesLock nextNode; }
+    EXPECT_EQ(StoredWorld().Fortresses[1].Name, "SAVED");
+    EXPECT_EQ(StoredWorld().Teams[1].Name, "SAVED");
+}
+
+TEST_F(PlayTest, ARecordStoredWhileAnotherNodesJournalWaitsIsNotUndoneByIt) {
+    Visit([] { AddPlayer(2, "BO", {1, 8, 8}); });
+    for (const bool record : {true, false}) {
+        SCOPED_TRACE(record ? "his record" : "his clone");
+        Visit([=] {
+            // Bo's record and clone, in a save of another node that dies past its journal.
+            const Outcome died = RunInChild([] {
+                TUserRecord bo = LoadUserRecord(2);
+                bo.Money = 111;
+                FailPastTheJournal(0);
+                LiveWorld.SaveAll([&] {
+                    return std::vector{UserRecordWrite(2, bo), CloneWrite(2, {.Level = 1})};
+                });
+            });
+            ASSERT_EQ(died.ExitCode, Killed);
+            ASSERT_TRUE(os::FileExists("SAVING.JNL"));
+            TUserRecord bo = LoadUserRecord(2);
+            bo.Money = 222;
+            record ? SaveUserRecord(2, bo) : SaveClone(2, {.Level = 7});
+        });
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+        EXPECT_FALSE(os::FileExists("SAVING.JNL"));
+        EXPECT_EQ(StoredUser(2).Money, record ? 222 : 111);
+        EXPECT_EQ(CloneFile(os::File::Open("CLONES.DAT")).Read(2).Level, record ? 1 : 7);
+    }
+}
 
 TEST_F(PlayTest, TheMaintenanceClearsAwayWhatDeadProcessesWereWriting) {
     using namespace std::chrono_literals;

@@ -1,9 +1,11 @@
 #include "engine/load_game_data.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <span>
+#include <tuple>
 
 #include "gamedata/data_set.h"
 #include "gamedata/game_texts.h"
@@ -134,6 +136,40 @@ TEST_F(StartUp, AFileOfOtherBytesStopsItBeforeAnyFileIsMadeOrWritten) {
         PutFile(file, sound);
         PutFile(missing, kept);
     }
+}
+
+TEST_F(StartUp, ADamagedFileIsFoundBeforeASaveThatANodeLeftHalfwayIsFinished) {
+    Load([] { LiveWorld.SaveAll(); });
+    const Outcome died = Load([] {
+        FortressTable[75].Name = "NEWER";
+        ObjectTable[1] = {.Device = 5, .X = 1, .Y = 1, .MapLevel = 1};
+        // Dies at the first rename after its journal.
+        os::InjectFaults([journalSteps = 0](std::string_view name) mutable {
+            if (name == "SAVING.JNL") ++journalSteps;
+            if (journalSteps == 4 && name != "SAVING.JNL" && name != ".") _exit(99);
+            return 0;
+        });
+        LiveWorld.SaveAll();
+    });
+    ASSERT_EQ(died.ExitCode, 99);
+    ASSERT_TRUE(os::FileExists("SAVING.JNL"));
+    for (const auto& [file, cut, message] :
+         {std::tuple{"BASES.DAT", 10, "Error - BASES.DAT has been corrupted!"},
+          {"USERS.DAT", 795, "Error - USERS.DAT has been corrupted!"}}) {
+        // Put aside whole, so that the journal still finds it as it knew it.
+        const std::string sound = os::ReadFile(file);
+        std::filesystem::rename(file, "SOUND");
+        PutFile(file, sound.substr(0, sound.size() - cut));
+        const auto before = AllFiles();
+        EXPECT_THAT(Load().Errors, HasSubstr(message));
+        EXPECT_TRUE(AllFiles() == before) << file;
+        std::filesystem::rename("SOUND", file);
+    }
+    Load([] {
+        EXPECT_EQ(FortressTable[75].Name, "NEWER");
+        EXPECT_EQ(HighestObjectSlot, 1);
+    });
+    EXPECT_FALSE(os::FileExists("SAVING.JNL"));
 }
 
 TEST_F(StartUp, ALiveFileThatCannotBeOpenedIsNotReplaced) {

@@ -1,5 +1,8 @@
 // Whole runs of the game: what a visit leaves behind, and the switches that steer one.
+#include <unistd.h>
+
 #include <cerrno>
+#include <filesystem>
 
 #include "common/exit_chain.h"
 #include "gamedata/items.h"
@@ -223,6 +226,29 @@ TEST_F(VisitTest, ARegistryThatCannotBeReadStopsTheGameBeforeItWritesAnything) {
     Play("NEQY");
     EXPECT_EQ(outcome.ExitCode, EISDIR);
     EXPECT_TRUE(FileText("USERS.DAT") == users && FileText("LOG.DAT") == log);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisitTest, AGameDirectoryThatTheNodeCannotWriteIsRefusedBeforeTheVisit) {
+    namespace fs = std::filesystem;
+    Play("NQY");
+    const fs::perms writable = fs::status(".").permissions();
+    // Anybody may read it and enter it, nobody may write it.
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string seen = Play("NQY", [] {
+        // The superuser may write anywhere: the node runs as somebody else.
+        constexpr uid_t Nobody = 65534;
+        if (getuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            ADD_FAILURE() << "still the superuser";
+    });
+    fs::permissions(".", writable);
+    EXPECT_EQ(outcome.ExitCode, EACCES);
+    EXPECT_EQ(outcome.Errors, fs::current_path().native() + ": Permission denied\n");
+    EXPECT_THAT(seen, Not(HasSubstr("{map}")));
 }
 
 }  // namespace

@@ -52,10 +52,12 @@ WardenData OpenGameDataFiles() {
     const TMiscSetup setup = definitions.ReadSetup(BlankSetup());
     const TDeviceTable devices = LoadDeviceDefinitions(definitions);
     RequireWritable(live_file::Users, "Error - Cannot open user file. Please run GAME.EXE to create.");
-    // A save that a node left halfway is finished first, so that the editor shows the world as it is.
+    GameFilesLock::HoldInterruptedSaves();
     const GameFilesLock lock;
     // What the game refuses to start on, WARDEN refuses to open: an edit would write the damage back.
     if (const auto damage = FindDamagedLiveFile()) FatalStartupError(*damage);
+    // Then a save that a node left halfway is finished, so that the editor shows the world as it is.
+    GameFilesLock::FinishInterruptedSaves();
     UserFile users = UserFile::Open();
     WorldImages world = LoadImages();
     RequireWritable(live_file::Clones, "Error - cannot open CLONES.DAT - please initialize with GAME.EXE.");

@@ -24,10 +24,8 @@ namespace fs = std::filesystem;
 FaultSource faultSource;
 /// What a replacement of several files has written but not yet put in place. A file error erases them.
 std::vector<std::string> unplacedTemporaries;
-/// This process's journal is in place, and not yet erased.
-bool journalIsMine = false;
-/// A file error came while it was.
-bool replacementBrokeOff = false;
+/// A file error has come, and the process is on its way out.
+bool storingStopped = false;
 
 int InjectedFault(std::string_view name) { return faultSource ? faultSource(name) : 0; }
 
@@ -112,12 +110,23 @@ std::string WriteTemporary(const fs::path& path, std::string_view content, Priva
     return temporary;
 }
 
-/// Makes a rename durable. Not every file system can, so a refusal is no error.
+/// The current directory by its whole path, which tells a sysop more than a dot.
+std::string DirectoryName(const std::string& directory) {
+    std::error_code error;
+    const fs::path whole = fs::absolute(directory, error).lexically_normal();
+    if (error) return directory;
+    return whole.has_filename() ? whole.native() : whole.parent_path().native();
+}
+
+/// Makes a rename durable. Not every file system can sync a directory, and only its saying so is no error.
 void SyncDirectoryOf(const fs::path& path) {
-    const int descriptor = open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_RDONLY);
-    if (descriptor < 0) return;
-    fsync(descriptor);
+    const std::string directory = path.has_parent_path() ? path.parent_path().native() : ".";
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) FailOnFile(DirectoryName(directory), errno);
+    int error = SyncDescriptor(directory, descriptor);
     close(descriptor);
+    if (error == EINVAL || error == ENOTSUP) error = 0;
+    if (error) FailOnFile(DirectoryName(directory), error);
 }
 
 /// A link is replaced by way of what it leads to.
@@ -135,17 +144,56 @@ bool IsDevice(const fs::path& path) {
     return fs::is_other(path, error);
 }
 
-/// What is left of a replacement of several files: a temporary to rename over its target, or a patch.
+/// What is left of a replacement of several files: a temporary to rename over its target, or a patch. Each
+/// carries what its target held when the journal was written, so that a journal over other files, such as
+/// a backup put back or later saves, is refused.
 struct Step {
     std::string Target, Temporary;
-    std::int64_t Offset = 0;
-    std::string Bytes;
+    /// Of a rename: the target before and after (see SignAt).
+    std::string Before, After;
+    /// Of a patch: where, what, what the bytes were, the size of the whole file and its StampOf.
+    std::int64_t Offset = 0, FileSize = 0;
+    std::string Bytes, Old, Stamp;
 };
 
 /// Lies in the directory whose lock the replacing process holds, and is there only while one is under way.
 constexpr std::string_view JournalName = "SAVING.JNL";
 
-// The journal is a list of steps, each a letter and its fields; a field is its length, a colon and its bytes.
+/// A content by its size and a 64-bit FNV-1a hash, as "size/hash"; a missing file is the empty sign.
+std::string SignOf(const std::optional<std::string>& content) {
+    if (!content) return {};
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char byte : *content) hash = (hash ^ byte) * 0x100000001b3;
+    return std::to_string(content->size()) + "/" + std::to_string(hash);
+}
+
+/// Which file the name leads to and when it was last written, as "inode/seconds.nanoseconds"; empty when
+/// missing. A file that was replaced, or written again, since has another stamp, even with the same content.
+std::string StampOf(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return {};
+    return std::to_string(status.st_ino) + "/" + std::to_string(status.st_mtim.tv_sec) + "." +
+           std::to_string(status.st_mtim.tv_nsec);
+}
+
+/// The content and the stamp of the file by that name, as a rename step knows its target.
+std::string SignAt(const std::string& path, const std::optional<std::string>& content) {
+    return SignOf(content) + "@" + StampOf(path);
+}
+
+/// Of a regular file, not of what a link leads to; nothing when it is missing. Returns the error number.
+int ReadRegular(const std::string& path, std::optional<std::string>& content) {
+    content.reset();
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISREG(status.st_mode)) return EINVAL;
+    content.emplace();
+    return ReadWhole(path, *content);
+}
+
+// The journal is a mark of its layout, then a list of steps, each a letter and its fields, then an end; a
+// field is its length, a colon and its bytes. Only this layout is read: a journal of an older one is damaged.
+constexpr std::string_view JournalLayout = "J2";
 constexpr std::size_t MostLengthDigits = 9, MostOffsetDigits = 18;  // both well inside 64 bits
 void AppendField(std::string& journal, std::string_view field) {
     journal += std::to_string(field.size()) + ":";
@@ -153,15 +201,17 @@ void AppendField(std::string& journal, std::string_view field) {
 }
 
 std::string Encode(const std::vector<Step>& steps) {
-    std::string journal;
+    std::string journal(JournalLayout);
     for (const Step& step : steps) {
         journal += step.Temporary.empty() ? 'W' : 'R';
         AppendField(journal, step.Target);
         if (step.Temporary.empty()) {
-            AppendField(journal, std::to_string(step.Offset));
-            AppendField(journal, step.Bytes);
+            for (const std::string& field : {std::to_string(step.Offset), step.Bytes, step.Old,
+                                             std::to_string(step.FileSize), step.Stamp})
+                AppendField(journal, field);
         } else {
-            AppendField(journal, step.Temporary);
+            for (const std::string* field : {&step.Temporary, &step.Before, &step.After})
+                AppendField(journal, *field);
         }
     }
     return journal + 'E';
@@ -182,30 +232,116 @@ std::optional<std::string> TakeField(std::string_view& journal) {
     return field;
 }
 
+std::optional<std::int64_t> TakeNumber(std::string_view& journal) {
+    const std::optional<std::string> field = TakeField(journal);
+    if (!field || field->empty() || field->size() > MostOffsetDigits ||
+        field->find_first_not_of("0123456789") != std::string::npos)
+        return {};
+    return std::stoll(*field);
+}
+
 /// Nothing when it is not a journal as Encode writes one.
 std::optional<std::vector<Step>> Decode(std::string_view journal) {
+    if (!journal.starts_with(JournalLayout)) return {};
+    journal.remove_prefix(JournalLayout.size());
     std::vector<Step> steps;
     while (!journal.empty() && (journal[0] == 'R' || journal[0] == 'W')) {
         const char kind = journal[0];
         journal.remove_prefix(1);
         Step step;
-        const std::optional<std::string> target = TakeField(journal), second = TakeField(journal);
-        if (!target || !second) return {};
+        const std::optional<std::string> target = TakeField(journal);
+        if (!target) return {};
         step.Target = *target;
         if (kind == 'R') {
-            step.Temporary = *second;
+            const std::optional<std::string> temporary = TakeField(journal), before = TakeField(journal),
+                                             after = TakeField(journal);
+            if (!temporary || !before || !after) return {};
+            step.Temporary = *temporary;
+            step.Before = *before;
+            step.After = *after;
         } else {
-            const std::optional<std::string> bytes = TakeField(journal);
-            if (!bytes || second->empty() || second->size() > MostOffsetDigits ||
-                second->find_first_not_of("0123456789") != std::string::npos)
-                return {};
-            step.Offset = std::stoll(*second);
+            const std::optional<std::int64_t> offset = TakeNumber(journal);
+            const std::optional<std::string> bytes = TakeField(journal), old = TakeField(journal);
+            const std::optional<std::int64_t> size = TakeNumber(journal);
+            const std::optional<std::string> stamp = TakeField(journal);
+            if (!offset || !bytes || !old || !size || !stamp) return {};
+            step.Stamp = *stamp;
+            step.Offset = *offset;
             step.Bytes = *bytes;
+            step.Old = *old;
+            step.FileSize = *size;
         }
         steps.push_back(std::move(step));
     }
     if (journal != "E") return {};
     return steps;
+}
+
+/// The bytes at the offset now, when the file is as the patch knew it: a regular file of its size, which the
+/// patch lies inside.
+std::optional<std::string> PatchedRegion(const Step& patch) {
+    struct stat status {};
+    if (lstat(patch.Target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    const auto length = static_cast<std::int64_t>(patch.Bytes.size());
+    if (status.st_size != patch.FileSize || patch.Old.size() != patch.Bytes.size() || patch.Offset < 0 ||
+        patch.Offset > patch.FileSize - length)
+        return {};
+    const int descriptor = open(patch.Target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) return {};
+    std::string region(patch.Bytes.size(), '\0');
+    const ssize_t count = pread(descriptor, region.data(), region.size(), patch.Offset);
+    close(descriptor);
+    if (count != length) return {};
+    return region;
+}
+
+/// The temporary that WriteTemporary gives the target.
+bool IsTemporaryOf(const fs::path& temporary, const fs::path& target) {
+    const std::string prefix = "." + target.filename().native() + ".", name = temporary.filename().native();
+    const std::string_view number = std::string_view(name).substr(std::min(name.size(), prefix.size()));
+    return temporary.parent_path() == target.parent_path() && name.starts_with(prefix) &&
+           number.ends_with(".tmp") && number.size() > 4 &&
+           number.substr(0, number.size() - 4).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// The steps that are still to be taken, once each has been found to be one that can be: it writes one of
+/// the files, each patch lies inside its file and finds there the bytes it knew or its own, each rename finds
+/// its target as it knew it and its temporary with the new content, or its target with the new content
+/// already. Nothing when any step fails that.
+std::optional<std::vector<Step>> StepsLeft(const std::vector<Step>& steps,
+                                           std::span<const std::string_view> files) {
+    std::vector<std::string> writable;
+    for (const std::string_view file : files) {
+        writable.push_back(ResolvePath(file));
+        writable.push_back(ReplacedPath(file).native());
+    }
+    // A file that some patch has reached was written since only by this journal.
+    std::vector<std::string> beingPatched;
+    for (const Step& step : steps) {
+        if (!step.Temporary.empty()) continue;
+        const std::optional<std::string> region = PatchedRegion(step);
+        if (region && *region == step.Bytes && region != step.Old) beingPatched.push_back(step.Target);
+    }
+    std::vector<Step> left;
+    for (const Step& step : steps) {
+        if (std::ranges::find(writable, step.Target) == writable.end()) return {};
+        if (step.Temporary.empty()) {
+            const std::optional<std::string> region = PatchedRegion(step);
+            const bool asKnown = StampOf(step.Target) == step.Stamp ||
+                                 std::ranges::find(beingPatched, step.Target) != beingPatched.end();
+            if (!region || (*region != step.Bytes && (*region != step.Old || !asKnown))) return {};
+            left.push_back(step);
+            continue;
+        }
+        std::optional<std::string> target, temporary;
+        if (ReadRegular(step.Target, target) != 0) return {};
+        if (SignAt(step.Target, target) == step.After) continue;
+        if (!IsTemporaryOf(step.Temporary, step.Target) || SignAt(step.Target, target) != step.Before ||
+            ReadRegular(step.Temporary, temporary) != 0 || SignAt(step.Temporary, temporary) != step.After)
+            return {};
+        left.push_back(step);
+    }
+    return left;
 }
 
 /// The rename is durable only once the directory is synced.
@@ -215,8 +351,10 @@ void Rename(const std::string& temporary, const fs::path& path) {
     if (error) FailOnFile(path.native(), error);
 }
 
-/// Each file's patches with one sync: the maintenance patches every record of USERS.DAT.
-void WritePatches(const std::vector<Step>& steps) {
+/// Each file's patches with one sync: the maintenance patches every record of USERS.DAT. A patch of the bytes
+/// that are there is left out, so that the file's stamp changes only with the first that changes it.
+void WritePatches(std::vector<Step> steps) {
+    std::erase_if(steps, [](const Step& step) { return step.Temporary.empty() && step.Bytes == step.Old; });
     std::vector<std::string> patched;
     for (const Step& first : steps) {
         if (!first.Temporary.empty() || std::ranges::find(patched, first.Target) != patched.end()) continue;
@@ -255,14 +393,13 @@ void EraseJournal() {
     if (!error && unlink(std::string(JournalName).c_str()) != 0 && errno != ENOENT) error = errno;
     // A journal left behind would be carried out again over later saves.
     if (error) FailOnFile(JournalName, error);
-    journalIsMine = false;
     SyncDirectoryOf(std::string(JournalName));
 }
 
 }  // namespace
 
 void FailOnFile(std::string_view name, int error) {
-    if (journalIsMine) replacementBrokeOff = true;
+    storingStopped = true;
     for (const std::string& temporary : std::exchange(unplacedTemporaries, {})) unlink(temporary.c_str());
     Complain(std::string(name) + ": " + std::strerror(error));
     Exit(error);
@@ -332,6 +469,7 @@ void ReplaceFile(std::string_view name, std::string_view content, Privacy privac
 }
 
 void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch>& patches) {
+    if (storingStopped) return;
     std::vector<Step> steps;
     std::vector<Replacement> devices;
     for (const Replacement& file : files) {
@@ -340,18 +478,33 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
             devices.push_back(file);
             continue;
         }
-        steps.push_back({.Target = path, .Temporary = WriteTemporary(path, file.Content, file.Visibility)});
-        unplacedTemporaries.push_back(steps.back().Temporary);
+        std::optional<std::string> before;
+        if (const int error = ReadRegular(path, before); error && error != EINVAL)
+            FailOnFile(file.Name, error);
+        const std::string temporary = WriteTemporary(path, file.Content, file.Visibility);
+        unplacedTemporaries.push_back(temporary);
+        steps.push_back({.Target = path,
+                         .Temporary = temporary,
+                         .Before = SignAt(path, before),
+                         .After = SignAt(temporary, std::string(file.Content))});
     }
     for (const Patch& patch : patches) {
-        steps.push_back({.Target = ResolvePath(patch.Name), .Offset = patch.Offset, .Bytes = patch.Bytes});
+        Step step{.Target = ResolvePath(patch.Name), .Offset = patch.Offset, .Bytes = patch.Bytes};
+        const File target = File::Open(step.Target);
+        step.FileSize = target.Size();
+        // A patch writes over what is there: the file does not grow.
+        if (patch.Offset < 0 || patch.Offset > step.FileSize - std::ssize(patch.Bytes))
+            FailOnFile(patch.Name, EINVAL);
+        step.Old.resize(patch.Bytes.size());
+        target.Read(patch.Offset, step.Old);
+        step.Stamp = StampOf(step.Target);
+        steps.push_back(std::move(step));
     }
     if (steps.size() > 1) {
         // Once the journal is in place the replacement is as good as done: nothing of it may be undone now.
         unplacedTemporaries.push_back(WriteTemporary(JournalName, Encode(steps), Privacy::Private));
         Rename(unplacedTemporaries.back(), JournalName);
         unplacedTemporaries.clear();
-        journalIsMine = true;
         SyncDirectoryOf(JournalName);
     }
     Carry(steps);
@@ -360,12 +513,17 @@ void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch
     for (const Replacement& device : devices) AppendToFile(device.Name, device.Content);
 }
 
-bool ReplacementBrokeOff() { return replacementBrokeOff; }
+bool StoringHasStopped() { return storingStopped; }
 
-void FinishInterruptedReplacement() {
+void FinishInterruptedReplacement(std::span<const std::string_view> files) {
+    // Its own journal too is left to the next process, which knows the files as they are.
+    if (storingStopped) return;
     // Asked at every turn of the game lock, so by its own spelling alone: no search of the directory.
     if (!Exists(JournalName)) return;
-    const std::optional<std::vector<Step>> steps = Decode(ReadFile(JournalName));
+    std::optional<std::string> journal;
+    std::optional<std::vector<Step>> steps;
+    if (ReadRegular(std::string(JournalName), journal) == 0 && journal) steps = Decode(*journal);
+    if (steps) steps = StepsLeft(*steps, files);
     if (!steps) FailOnFile(JournalName, EBADMSG);
     Carry(*steps);
     EraseJournal();
@@ -373,7 +531,7 @@ void FinishInterruptedReplacement() {
 
 bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy) {
     const fs::path path = ResolvePath(name);
-    if (Exists(path)) return false;
+    if (storingStopped || Exists(path)) return false;
     const std::string temporary = WriteTemporary(path, content, privacy);
     const int error = ErrorOf(link(temporary.c_str(), path.c_str()));
     unlink(temporary.c_str());
@@ -383,6 +541,7 @@ bool CreateFileIfMissing(std::string_view name, std::string_view content, Privac
 }
 
 void AppendToFile(std::string_view name, std::string_view content, Privacy privacy) {
+    if (storingStopped) return;
     const int descriptor =
         open(ResolvePath(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, ModeOf(privacy));
     if (descriptor < 0) FailOnFile(name, errno);
@@ -391,6 +550,10 @@ void AppendToFile(std::string_view name, std::string_view content, Privacy priva
     [[maybe_unused]] const bool undone = error && ftruncate(descriptor, size) == 0;
     close(descriptor);
     if (error) FailOnFile(name, error);
+}
+
+void RequireWritableDirectory() {
+    if (faccessat(AT_FDCWD, ".", W_OK | X_OK, AT_EACCESS) != 0) FailOnFile(DirectoryName("."), errno);
 }
 
 void EraseAbandonedTemporaries() {
@@ -458,6 +621,7 @@ void File::Read(std::int64_t offset, std::span<char> buffer) const {
 }
 
 void File::Write(std::int64_t offset, std::string_view bytes) {
+    if (storingStopped) return;
     if (const int error = WriteAll(name_, descriptor_, offset, bytes)) FailOnFile(name_, error);
 }
 

@@ -53,16 +53,25 @@ struct Patch {
 /// process, leaves the rest to FinishInterruptedReplacement, which the next process to take the directory's
 /// lock runs.
 void ReplaceFiles(const std::vector<Replacement>& files, const std::vector<Patch>& patches = {});
-/// A replacement of this process failed past its journal. What the process holds may then be older than what
-/// it has stored, so it must store nothing more.
-bool ReplacementBrokeOff();
+/// A file error has come in this process, and FailOnFile is ending it. What it holds in memory may then be
+/// half of a change whose other half was lost with the failed step, so from here on it stores nothing more:
+/// replacements, patches, record writes and appends do nothing, and a journal waits for the next process.
+/// Erasing a file still works, so that a lock file goes with the process.
+bool StoringHasStopped();
 /// Completes a replacement of several files in the current directory that a process began and did not end.
-/// Run it before anything else is read or written, while the directory's lock is held.
-void FinishInterruptedReplacement();
+/// Run it before anything else is read or written, while the directory's lock is held. The journal is carried
+/// out only when it names none but the given files (or what links among them lead to), and finds each as it
+/// was when the journal was written, or as the journal leaves it; otherwise, and when it is damaged, nothing
+/// of it is, and it is named as a file error.
+void FinishInterruptedReplacement(std::span<const std::string_view> files);
 /// Creates the file atomically unless it exists; tells whether it did.
 bool CreateFileIfMissing(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
 /// An append that fails leaves the file as it was.
 void AppendToFile(std::string_view name, std::string_view content, Privacy privacy = Privacy::Public);
+
+/// Ends the program as a file error does, naming the current directory, unless this process may make, rename
+/// and erase files in it.
+void RequireWritableDirectory();
 
 /// Clears the current directory of what processes that died while replacing a file have left there.
 void EraseAbandonedTemporaries();

@@ -112,11 +112,15 @@ bool ClaimAbandonment(int fortress, const TFortressRecord& known) {
         Print(refusal);
         return false;
     }
-    LiveWorld.Claim({Image::Objects, Image::Fortresses}, [&] {
-        for (const int slot : StoredObjects(fortress)) MoveTo(ObjectTable[slot], PlaceOf(known));
-        TurnOutSleepers(fortress);
-        FortressTable[fortress] = {};
-    });
+    std::vector<os::Patch> sleepers;
+    LiveWorld.Claim(
+        {Image::Objects, Image::Fortresses},
+        [&] {
+            for (const int slot : StoredObjects(fortress)) MoveTo(ObjectTable[slot], PlaceOf(known));
+            sleepers = TurnOutSleepers(fortress);
+            FortressTable[fortress] = {};
+        },
+        [&] { return sleepers; });
     return true;
 }
 
@@ -182,14 +186,16 @@ void ChangeFortressPassword(int fortress) {
     if (IsFortressOwner(fortress)) SetFortressPassword(fortress);
 }
 
-void TurnOutSleepers(int fortress) {
+std::vector<os::Patch> TurnOutSleepers(int fortress) {
     const GameFilesLock lock;
+    std::vector<os::Patch> writes;
     for (int user = 1; user <= MaxUsers; ++user) {
         TUserRecord sleeper = LoadUserRecord(user);
         const bool inside = sleeper.Alive && sleeper.MapLevel == InFortress && sleeper.X == fortress;
         if (!inside) continue;
         MoveTo(sleeper, PlaceOf(FortressTable[fortress]));
-        SaveUserRecord(user, sleeper);
+        writes.push_back(UserRecordWrite(user, sleeper));
         UpdatePositionEntry(user, sleeper);
     }
+    return writes;
 }

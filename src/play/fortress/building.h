@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/os/files.h"
 
 /// On the player's square.
 void BuildFortress();
@@ -17,5 +20,7 @@ void SetFortressPassword(int fortress);
 /// For the owner only.
 void ChangeFortressPassword(int fortress);
 
-/// Puts the other characters who sleep in the fortress out on its square.
-void TurnOutSleepers(int fortress);
+/// Puts the other characters who sleep in the fortress out on its square. Returns the writes of their
+/// records, for the claim that changes the fortress to store with it, so that they are stored together or not
+/// at all.
+std::vector<os::Patch> TurnOutSleepers(int fortress);

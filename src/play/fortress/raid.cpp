@@ -187,15 +187,19 @@ private:
     /// At once, so that nobody abandons it or sleeps in it meanwhile as its owner's guest.
     void TakeOver() {
         bool taken = false;
-        LiveWorld.Claim(Image::Fortresses, [&] {
-            // Abandoned, or taken by another, while he fought his way in.
-            if (!fortress_.Active || fortress_.Owner != owner_) return;
-            LogEntry(PlayerName(), log_text::Took);
-            TellOwner(news_text::Lost, PlayerName(), news_text::LostEnd);
-            TurnOutSleepers(number_);
-            fortress_.Owner = CurrentUserNumber;
-            taken = true;
-        });
+        std::vector<os::Patch> sleepers;
+        LiveWorld.Claim(
+            Image::Fortresses,
+            [&] {
+                // Abandoned, or taken by another, while he fought his way in.
+                if (!fortress_.Active || fortress_.Owner != owner_) return;
+                LogEntry(PlayerName(), log_text::Took);
+                TellOwner(news_text::Lost, PlayerName(), news_text::LostEnd);
+                sleepers = TurnOutSleepers(number_);
+                fortress_.Owner = CurrentUserNumber;
+                taken = true;
+            },
+            [&] { return sleepers; });
         if (!taken) return Print(fortress_.Active ? text::ChangedHands : text::GivenUp);
         Print(text::Taken);
         SetFortressPassword(number_);
