@@ -35,6 +35,8 @@ std::vector<Entry> EntriesAt(Place square) {
     for (int user = 1; user <= MaxUsers && entries.size() < MaxEntries; ++user) {
         const TPlayerPosition& position = PlayerPositionTable[user];
         if (user == CurrentUserNumber || !position.Alive || PlaceOf(position) != square) continue;
+        // Another node plays him, or fights him: he is not here, whatever this node last read of the map.
+        if (UserFile::IsHeld(user)) continue;
         entries.push_back({entry_kind::Player, user, ProperCase(LoadUserRecord(user).Alias)});
     }
     return entries;

@@ -199,4 +199,16 @@ TEST_F(SquareTest, SeveralEntriesAreListedAndOneIsEnteredAtOnce) {
     });
 }
 
+TEST_F(SquareTest, OneWhomANodePlaysOrFightsIsNotThere) {
+    Visit("", [] {
+        AddPlayer(9, "BOB", PlayerPlace());
+        std::optional<os::Lock> onLine = UserFile::TryHoldRecord(9);
+        SquareActions();
+        EXPECT_EQ(Seen(), "[230]");
+        onLine.reset();
+        SquareActions();
+        EXPECT_EQ(Seen(), "{enter 3 9}");
+    });
+}
+
 }  // namespace
