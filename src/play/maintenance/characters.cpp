@@ -130,6 +130,8 @@ private:
     }
 
     void RepairPosition() const {
+        // One on line stands nowhere until he leaves, and his record has his place of his last save.
+        if (UserFile::IsHeld(number_)) return;
         const TPlayerPosition& entry = PlayerPositionTable[number_];
         if (PlaceOf(entry) == PlaceOf(user_) && entry.Alive == user_.Alive) return;
         Report(text::PositionRepaired);
