@@ -73,6 +73,8 @@ std::optional<Entry> ChooseEntry(const std::vector<Entry>& entries) {
 
 void SquareActions() {
     const Place square = PlayerPlace();
+    // Who camps here as the disk has it now, not as this node last read it: one may have left, or died.
+    LiveWorld.Refresh({Image::Positions});
     const std::vector<Entry> entries = EntriesAt(square);
     if (entries.empty()) return Print(text::NothingToEnter);
     const std::optional<Entry> entry = entries.size() == 1 ? entries.front() : ChooseEntry(entries);
