@@ -107,8 +107,10 @@ void PlayVisit() {
     CheckNewMail();
     if (AskYesNoDefaultYes(text::AskNews)) ShowNews(CurrentUserNumber);
     NewLine();
-    // While he plays he stands nowhere for the others.
-    PlayerPositionTable[CurrentUserNumber] = {.Alive = CurrentUser.Alive};
+    // While he plays he stands nowhere for the others, on the disk too: a node that showed his camp until now
+    // must not find it there when it looks again.
+    LiveWorld.Claim(Image::Positions,
+                    [] { PlayerPositionTable[CurrentUserNumber] = {.Alive = CurrentUser.Alive}; });
     WalkWorldMap();
 }
 

@@ -352,4 +352,59 @@ TEST_F(NewcomersOnManyNodes, AnAliasIsHisWhoAnsweredItFirstUntilHisNodeDies) {
     EXPECT_EQ(StoredUser(UserNumberOf(1)).Alias, "") << "the claim of one who was never made";
 }
 
+/// A newcomer comes out onto the salt at the gate of Cinder Well, where nothing comes to fight him.
+Script ArrivalOf(const std::string& alias) {
+    return {{"", "call you?"}, {alias + "\r", "(M)an"}, {"W", "Read the news?"}, {"N", "Your move"}};
+}
+
+int FilledSlots(const TUserRecord& user) {
+    const auto filled = [](const TItem& item) { return !item.empty(); };
+    return std::ranges::count_if(user.Inventory, filled) + std::ranges::count_if(user.Equipment, filled);
+}
+
+TEST_F(NewcomersOnManyNodes, TwoNodesThatAttackOneCampFindItOnceAndNobodyFindsACallerOnLine) {
+    Dial(3, {"/NOAUTOMAINT"});
+    Take(1, ArrivalOf("Alice"));
+    Take(1, {{"QY", "[Y/N]"}});
+    EXPECT_EQ(Node(1).Finish(), 0);
+    const int alice = UserNumberOf(1);
+    UserFile::Open().Amend(alice, [](TUserRecord& user) {
+        user.HitPoints = user.MaxHitPoints = 1;
+        user.Agility = 0;  // every blow hits
+        user.Money = 50'000;
+    });
+    const TUserRecord camp = StoredUser(alice);
+    const Script meetAlice{{"\r", "Which one?"}, {"2\r", "Alice has made camp here."}};
+    Take(2, ArrivalOf("Bob"));
+    Take(3, ArrivalOf("Carol"));
+    Take(2, meetAlice);
+    Take(3, meetAlice);
+    Take(2, {{"A", "Press Enter"}});
+    Take(3, {{"A", "There is nothing here to go into."}});
+    Take(2, {{"\rA", "arm's length"}, {"A", "50000 credits."}, {" QY", "[Y/N]"}});
+    EXPECT_EQ(Node(2).Finish(), 0);
+    Take(3, {{" \r", "Which one?"}, {"\r", "Your move"}});
+
+    // Bob calls again: while he plays, his camp is nowhere, and the gate is all there is to enter.
+    Dial(1, {"/NOAUTOMAINT"}, [](int) { return NameOf(2); });
+    Take(4, {{"", "Read the news?"}, {"N", "Your move"}});
+    Take(3, {{"\r", "Where to?"}});
+    const auto times = [&](std::string_view text) {
+        const std::string& seen = Node(3).Received();
+        int count = 0;
+        for (auto at = seen.find(text); at != std::string::npos; at = seen.find(text, at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(times("drifter Alice"), 1);
+    EXPECT_EQ(times("drifter Bob"), 1);
+
+    for (Session& node : nodes) node.HangUp();
+    for (Session& node : nodes) EXPECT_EQ(node.Finish(), 0);
+    EXPECT_FALSE(StoredUser(alice).Alive || StoredWorld().Positions[alice].Alive);
+    EXPECT_EQ(StoredUser(alice).Money, 0);
+    EXPECT_EQ(StoredUser(UserNumberOf(2)).Money, 1500 + 50'000);
+    EXPECT_EQ(StoredUser(UserNumberOf(3)).Money, 1500);
+    EXPECT_EQ(StoredWorld().Objects.HighestSlot, FilledSlots(camp)) << "her pack lies on the ground once";
+}
+
 }  // namespace

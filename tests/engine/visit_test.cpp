@@ -36,6 +36,20 @@ TEST_F(VisitTest, ResumesOnTheSameSquareAfterQuittingAndAfterADroppedLine) {
     EXPECT_EQ(StoredUser().MinutesToday, 3);
 }
 
+// So that a node that still shows his camp finds nobody when it looks again.
+TEST_F(VisitTest, ACallerStandsNowhereOnTheDiskFromTheMomentHisMapIsShown) {
+    Visit([] {});
+    Play("N", [] {
+        Line().Then([] {
+            const TPlayerPosition entry = StoredWorld().Positions[1];
+            EXPECT_TRUE(entry.Alive);
+            EXPECT_EQ(PlaceOf(entry), (Place{0, 0, 0}));
+        });
+        Line().Type("QY");
+    });
+    EXPECT_EQ(PlaceOf(StoredWorld().Positions[1]), PlaceOf(StoredUser()));
+}
+
 TEST_F(VisitTest, ACallerWhoIsKilledFromAnotherNodeLeavesDeadWithWhatWasBookedToHim) {
     Visit([] { CurrentUser.BankAccount = 100; });
     Visit([] {

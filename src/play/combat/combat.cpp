@@ -1,5 +1,6 @@
 #include "play/combat/combat.h"
 
+#include <optional>
 #include <utility>
 
 #include "door/input.h"
@@ -19,6 +20,7 @@
 #include "play/combat/ranged_attacks.h"
 #include "play/combat/status.h"
 #include "play/walk/death.h"
+#include "storage/game_lock.h"
 
 FightKind CombatKind = FightKind::Monster;
 int CombatOpponentUser = 0;
@@ -28,6 +30,8 @@ namespace {
 
 namespace text {
 constexpr TextId PressEnterToFight{232};
+/// What the square shows when nobody is there.
+constexpr TextId NobodyHere{230};
 constexpr TextId LogAttacked{745}, LogAttackedEnd{746}, NewsAttackedBy{2831}, NewsEnd{2816};
 }  // namespace text
 
@@ -77,15 +81,37 @@ void LoadStoredCharacter(const TUserRecord& stored) {
     }
 }
 
-/// What the fight did to him goes over his record as it stands, which his own node may have saved meanwhile,
-/// and it is stored at once with the attacker's record and the world, so that what passed between them is in
-/// one place whatever becomes of either node. A node that plays him takes it in at his next step.
+/// What the fight did to him goes over his record as it stands, and it is stored at once with the attacker's
+/// record and the world, so that what passed between them is in one place whatever becomes of either node.
+/// No node plays him meanwhile, for the fight holds his record; but a maintenance of another node, or a
+/// script's write, takes no hold, and what they stored during the fight stays.
 void StoreFightAgainst(int userNumber, const TUserRecord& before, const TUserRecord& after) {
     SaveWithCurrentUser([&] { UpdatePositionEntry(userNumber, after); },
                         [&] {
                             return std::vector{UserRecordWrite(
                                 userNumber, Merged(before, after, LoadUserRecord(userNumber)))};
                         });
+}
+
+/// The stored character as he is now, held for the fight as his own node holds him while he plays: nobody
+/// logs on as him, and no other node fights him, until it ends. Nothing while another node holds him, or
+/// when he has died or left the map since this node last looked.
+struct HeldCharacter {
+    os::Lock Hold;
+    TUserRecord Record;
+};
+
+std::optional<HeldCharacter> HoldForFight(int userNumber) {
+    if (!PlayerPositionTable.Has(userNumber) || userNumber == CurrentUserNumber) return std::nullopt;
+    std::optional<os::Lock> hold = UserFile::TryHoldRecord(userNumber);
+    if (!hold) return std::nullopt;
+    const Place seen = PlaceOf(PlayerPositionTable[userNumber]);
+    const GameFilesLock lock;
+    LiveWorld.Refresh({Image::Positions});
+    const TPlayerPosition& now = PlayerPositionTable[userNumber];
+    TUserRecord record = LoadUserRecord(userNumber);
+    if (!record.Alive || !now.Alive || PlaceOf(now) != seen) return std::nullopt;
+    return HeldCharacter{std::move(*hold), record};
 }
 
 }  // namespace
@@ -107,9 +133,12 @@ bool FightMonster() {
 }
 
 bool FightPlayerClone(int userNumber) {
-    if (!PlayerPositionTable.Has(userNumber) || userNumber == CurrentUserNumber) return false;
-    const TUserRecord stored = LoadUserRecord(userNumber);
-    if (!stored.Alive) return false;
+    const std::optional<HeldCharacter> held = HoldForFight(userNumber);
+    if (!held) {
+        Print(text::NobodyHere);
+        return false;
+    }
+    const TUserRecord& stored = held->Record;
 
     CombatOpponentUser = userNumber;
     LoadStoredCharacter(stored);

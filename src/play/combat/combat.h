@@ -24,7 +24,9 @@ private:
 
 /// Against the monster that LoadFighters has loaded.
 bool FightMonster();
-/// Against the stored character of another player, which is written back afterwards.
+/// Against the stored character of another player, which is held for the fight and written back afterwards.
+/// False, with the square's word for nobody, when another node holds him or he is no longer where this node
+/// saw him.
 bool FightPlayerClone(int userNumber);
 /// Against the defences of a fortress, which the caller has loaded as the opponent.
 bool FightFortress(int fortress);

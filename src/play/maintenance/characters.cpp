@@ -61,7 +61,11 @@ bool SharesInTax(const TUserRecord& user) { return user.Alive && !user.HasOption
 class CharacterDay {
 public:
     CharacterDay(int number, TUserRecord& user, TaxPool& tax)
-        : number_(number), user_(user), alias_(ProperCase(user.Alias)), tax_(tax) {}
+        : number_(number),
+          user_(user),
+          alias_(ProperCase(user.Alias)),
+          tax_(tax),
+          held_(UserFile::IsHeld(number)) {}
 
     void Pass() {
         EraseOldNews();
@@ -130,6 +134,8 @@ private:
     }
 
     void RepairPosition() const {
+        // One on line stands nowhere until he leaves, and his record has his place of his last save.
+        if (held_) return;
         const TPlayerPosition& entry = PlayerPositionTable[number_];
         if (PlaceOf(entry) == PlaceOf(user_) && entry.Alive == user_.Alive) return;
         Report(text::PositionRepaired);
@@ -141,8 +147,9 @@ private:
         if (user_.HasOption(option::NeverDeleted)) return Report(realName, " exempt from day deletions\r\n");
         user_.DeathsToday = 0;
         user_.AgeDays.AddClamped(1);
-        // One whom a node holds is on line, not away: whatever the disk says of him, his node knows better.
-        if (UserFile::IsHeld(number_)) return;
+        // One whom a node holds is on line, or fought there, not away: whatever the disk says of him, that
+        // node knows better.
+        if (held_) return;
         user_.DaysAway.AddClamped(1);
         if (user_.Alive && user_.DaysAway > SetupRecord.DaysAwayDeathLimit) {
             Report(realName, text::DiedAway);
@@ -163,6 +170,7 @@ private:
     TUserRecord& user_;
     const std::string alias_;
     TaxPool& tax_;
+    const bool held_;  // by a node that plays him or fights him
 };
 
 void ShareTax(const TaxPool& tax) {

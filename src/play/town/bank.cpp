@@ -28,6 +28,9 @@ constexpr TextId WorthParts[] = {{1777}, {1778}, {1779}, {1780}, {1781}};
 
 constexpr std::string_view StatementPicture = "FINSTAT";
 
+// What moves between his purse and his accounts is moved inside the save that stores it, so that a
+// maintenance of another node pays its interest on what he holds, before the move or after it.
+
 /// False, and nothing moves, when the one has too little or the other cannot hold it.
 template <typename From, typename To>
 bool Transfer(std::int64_t amount, From& from, To& to) {
@@ -61,8 +64,11 @@ bool Transact(TextId name, Field& balance) {
         printHeading();
         Print(text::Cash, CurrentUser.Money);
         const std::int64_t amount = AskAmount(deposit ? text::DepositHowMuch : text::WithdrawHowMuch);
-        const bool moved = deposit ? Transfer(amount, CurrentUser.Money, balance)
-                                   : Transfer(amount, balance, CurrentUser.Money);
+        bool moved = false;
+        SaveWithCurrentUser([&] {
+            moved = deposit ? Transfer(amount, CurrentUser.Money, balance)
+                            : Transfer(amount, balance, CurrentUser.Money);
+        });
         if (!moved) Print(text::BadAmount);
         return moved;
     }
@@ -102,8 +108,10 @@ void OfferLoan() {
     const std::int64_t amount = AskAmount(text::BorrowHowMuch);
     if (amount <= 0 || amount > offer.Limit) return Print(text::NoLoan);
     Print(text::Lent);
-    CurrentUser.Loan = amount;
-    CurrentUser.Money.AddClamped(amount);
+    SaveWithCurrentUser([&] {
+        CurrentUser.Loan = amount;
+        CurrentUser.Money.AddClamped(amount);
+    });
 }
 
 std::string StatementFigure(std::int64_t amount) { return PadLeft(IntToStr(amount), 10); }
@@ -136,8 +144,12 @@ void TakeLoan() {
 void RepayLoan() {
     Print(text::YouOwe, CurrentUser.Loan, text::YouCarry, CurrentUser.Money);
     const std::int64_t amount = AskAmount(text::RepayHowMuch);
-    if (amount > 0 && amount <= CurrentUser.Loan && SpendMoney(amount)) {
-        CurrentUser.Loan -= amount;
+    bool repaid = false;
+    SaveWithCurrentUser([&] {
+        repaid = amount > 0 && amount <= CurrentUser.Loan && SpendMoney(amount);
+        if (repaid) CurrentUser.Loan -= amount;
+    });
+    if (repaid) {
         Print(text::StillOwed, CurrentUser.Loan, text::StillOwedEnd);
     } else {
         Print(text::NotRepaid);

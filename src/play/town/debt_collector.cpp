@@ -33,7 +33,9 @@ public:
     template <typename Account>
     void SeizeMoney(Account& account, TextId before, TextId after) {
         const std::int32_t amount = CompToLong(account);
-        if (amount > 0 && Demand(amount, {before, amount, after})) account -= amount;
+        // Stored as it is taken, so that no maintenance of another node pays interest on it meanwhile.
+        if (amount > 0 && Demand(amount, {before, amount, after}))
+            SaveWithCurrentUser([&] { account -= amount; });
     }
 
     void SeizeItem(TItem& item) {

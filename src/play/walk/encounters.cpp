@@ -73,7 +73,9 @@ bool CheckZoneAccepts(int number, Place place, unsigned required, unsigned forbi
     if ((zone.MonsterFlags & required) != required || zone.HasFlag(forbidden)) return false;
     if (zone.IfAlive != 0 && !IsAlive(zone.IfAlive)) return false;
     if (zone.HasFlag(monster_flag::IsReal) && !IsAlive(zone.IsReal)) return false;
-    return IsInRange(zone, place) && SuitsTerrain(zone, place) && WantsToCome(number, zone);
+    if (!IsInRange(zone, place) || !SuitsTerrain(zone, place) || !WantsToCome(number, zone)) return false;
+    // One whom another node plays or fights is met by nobody else meanwhile.
+    return !zone.HasFlag(monster_flag::IsReal) || !UserFile::IsHeld(zone.IsReal);
 }
 
 void RandomEncounter(Place place, unsigned required, unsigned forbidden) {

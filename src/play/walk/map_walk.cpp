@@ -140,7 +140,8 @@ void WalkWorldMap() {
     MapFrameRedraw = true;
     MapWalkDone = false;
     while (!MapWalkDone) {
-        // A player who is attacked while he is on line learns what the fight did to him at his next turn.
+        // What another node stores to him while he is on line, such as a maintenance's interest, he takes in
+        // at his next turn.
         TakeInChangesToCurrentUser();
         if (CurrentUser.MapLevel == InFortress) {
             WakeInFortress();

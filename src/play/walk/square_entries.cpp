@@ -35,6 +35,8 @@ std::vector<Entry> EntriesAt(Place square) {
     for (int user = 1; user <= MaxUsers && entries.size() < MaxEntries; ++user) {
         const TPlayerPosition& position = PlayerPositionTable[user];
         if (user == CurrentUserNumber || !position.Alive || PlaceOf(position) != square) continue;
+        // Another node plays him, or fights him: he is not here, whatever this node last read of the map.
+        if (UserFile::IsHeld(user)) continue;
         entries.push_back({entry_kind::Player, user, ProperCase(LoadUserRecord(user).Alias)});
     }
     return entries;
@@ -71,6 +73,8 @@ std::optional<Entry> ChooseEntry(const std::vector<Entry>& entries) {
 
 void SquareActions() {
     const Place square = PlayerPlace();
+    // Who camps here as the disk has it now, not as this node last read it: one may have left, or died.
+    LiveWorld.Refresh({Image::Positions});
     const std::vector<Entry> entries = EntriesAt(square);
     if (entries.empty()) return Print(text::NothingToEnter);
     const std::optional<Entry> entry = entries.size() == 1 ? entries.front() : ChooseEntry(entries);

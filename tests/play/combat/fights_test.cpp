@@ -122,7 +122,8 @@ TEST_F(Fight, AStoredCharacterWhoWinsGetsTheCashAndNoneIsLeftLying) {
     EXPECT_THAT(FileText("PNEWS.2"), EndsWith("    [2822]Ada Lovelace[2826]20[2827]1000[2828]"));
 }
 
-TEST_F(Fight, AStoredCharacterKeepsWhatHisOwnNodeStoredDuringTheFight) {
+// No node plays him meanwhile, but a maintenance or a script of another node may store to him.
+TEST_F(Fight, AStoredCharacterKeepsWhatOthersStoredDuringTheFight) {
     Visit([] {
         StoreBob([](TUserRecord& bob) { GiveGun(bob, 50); });
         CurrentUser.Experience = 200;
@@ -130,20 +131,71 @@ TEST_F(Fight, AStoredCharacterKeepsWhatHisOwnNodeStoredDuringTheFight) {
             UserFile::Open().Amend(2, [](TUserRecord& bob) {
                 bob.Team = 3;
                 bob.Money += 50;
+                bob.Experience += 7;
+                bob.HitPoints = 3;
                 bob.Inventory[5] = NewItem(application::Key);
                 bob.X = 7;
             });
         });
         Line().Type("A");
         FightPlayerClone(2);
+        EXPECT_EQ(StoredUser(2).HitPoints, Foe.HitPoints) << "what the fight left him";
     });
     const TUserRecord bob = StoredUser(2);
     EXPECT_EQ(bob.Team, 3);
     EXPECT_EQ(bob.Money, 1350);
-    EXPECT_EQ(bob.Experience, 520);
+    EXPECT_EQ(bob.Experience, 527) << "the fight's gain and the other writer's";
     EXPECT_EQ(bob.X, 7);
     EXPECT_FALSE(bob.Inventory[5].empty());
     EXPECT_EQ(bob.LastPlayerKilled, 1);
+}
+
+// A node that plays him, or fights him, holds his record; a node that last read the map before he left it
+// or died still shows his camp.
+TEST_F(Fight, AStoredCharacterWhomANodeHoldsOrWhoHasLeftSinceIsNotThere) {
+    Visit([] {
+        StoreBob();
+        LiveWorld.SaveAll();  // what this node has read of the map
+        const std::vector<std::pair<std::string, std::function<std::optional<os::Lock>()>>> elsewhere{
+            {"on line", [] { return UserFile::TryHoldRecord(2); }},
+            {"gone on line",
+             [] {
+                 WorldImages otherNode = StoredWorld();
+                 otherNode.Positions[2] = {.Alive = true};
+                 otherNode.Save({Image::Positions});
+                 return std::nullopt;
+             }},
+            {"killed",
+             [] {
+                 UserFile::Open().Amend(2, [](TUserRecord& bob) { bob.Alive = false; });
+                 return std::nullopt;
+             }},
+        };
+        for (const auto& [what, leave] : elsewhere) {
+            const std::optional<os::Lock> hold = leave();
+            EXPECT_FALSE(FightPlayerClone(2)) << what;
+            EXPECT_EQ(Seen(), "[230]") << what;
+        }
+        EXPECT_EQ(FileText("LOG.DAT"), "");
+        EXPECT_EQ(StoredUser().Money, CurrentUser.Money);
+    });
+}
+
+// Two nodes that attack one camp at once: the first holds him, and the second finds nobody, during the fight
+// and after it.
+TEST_F(Fight, AFightHoldsItsOpponentUntilWhatItDidIsStored) {
+    Visit([] {
+        StoreBob([](TUserRecord& bob) { bob.Inventory[1] = NewItem(application::Key); });
+        Line().Type("\r").Then([] { EXPECT_TRUE(UserFile::IsHeld(2)) << "nobody else plays or fights him"; });
+        Line().Type("AAA");
+        EXPECT_TRUE(FightPlayerClone(2));
+        EXPECT_FALSE(UserFile::IsHeld(2));
+        PlayerPositionTable[2].Alive = true;  // as a node that has not looked again has it
+        EXPECT_FALSE(FightPlayerClone(2));
+        EXPECT_THAT(Seen(), EndsWith("[230]"));
+        EXPECT_THAT(Ground(), ElementsAre("KEY")) << "dropped once";
+    });
+    EXPECT_EQ(StoredUser().Money, 1300);
 }
 
 TEST_F(Fight, AnEmergencyWarpSavesEitherSideWithOneHitPoint) {

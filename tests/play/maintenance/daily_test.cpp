@@ -151,7 +151,7 @@ TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
     EXPECT_FALSE(GetRegistryValue(KeyMacroSection(2), "MACRO_1"));
 }
 
-TEST_F(Maintenance, NeitherKillsNorRemovesNorAgesOneWhomANodeHolds) {
+TEST_F(Maintenance, NeitherKillsNorRemovesNorAgesNorPlacesOneWhomANodeHolds) {
     Visit([] {
         SetupRecord.DaysAwayDeathLimit = 0;
         ChangePlayer(2, [](TUserRecord& user) {
@@ -160,8 +160,10 @@ TEST_F(Maintenance, NeitherKillsNorRemovesNorAgesOneWhomANodeHolds) {
         });
         ChangePlayer(3, [](TUserRecord& user) { user.DaysAway = 5; });
         ChangePlayer(4, [](TUserRecord& user) { user.DaysAway = 5; });
+        PlayerPositionTable[3] = {.Alive = true};  // on line, he stands nowhere
         const std::optional<os::Lock> held[] = {UserFile::TryHoldRecord(2), UserFile::TryHoldRecord(3)};
         RunMaintenance();
+        EXPECT_EQ(PlaceOf(PlayerPositionTable[3]), (Place{0, 0, 0})) << "put on the map while he plays";
         EXPECT_FALSE(LoadUserRecord(2).IsFree());
         EXPECT_EQ(LoadUserRecord(2).DaysAway, 60);
         EXPECT_TRUE(LoadUserRecord(3).Alive);

@@ -21,6 +21,25 @@ TEST_F(BankTest, SavingsKeepTheirSixtyFourBits) {
     EXPECT_EQ(StoredUser().Money, 1'000'000'001);
 }
 
+// A maintenance of another node pays interest on what he holds, not on what his last save left.
+TEST_F(BankTest, WhatMovesBetweenPurseAndAccountsIsStoredAtOnce) {
+    Visit([] {
+        CurrentUser.BankAccount = CurrentUser.GameAccount = 1000;
+        CurrentUser.AgeDays = 1;
+    });
+    Visit("W1000\rW1000\r100\r ", [] {
+        AccountMenu(Account::Bank);
+        AccountMenu(Account::Game);
+        TakeLoan();
+        EXPECT_EQ(RunProgram("GAME", {"/M", "/NOAUTOMAINT"}).ExitCode, 0);
+    });
+    const TUserRecord ada = StoredUser();
+    EXPECT_EQ(ada.Money, 1000 + 2000 + 100);
+    EXPECT_EQ(ada.BankAccount, 0);
+    EXPECT_EQ(ada.GameAccount, 0);
+    EXPECT_EQ(ada.Loan, 120);
+}
+
 TEST_F(BankTest, RefusesAmountsThatWillNotDo) {
     for (const std::string keys :
          {"D-5", "D0", "Dall", "D1001", "D648", "D99999999999999999999", "W-5", "W2147483001"}) {

@@ -150,9 +150,12 @@ TEST_F(DebtCollectorTest, TakesAccountsThenGoodsAndStopsAtARefusal) {
         CurrentUser.Equipment[equipment::RangedWeapon] = NewItem(application::RangedWeapon);
         CurrentUser.Equipment[equipment::AuxWeapon] = NewItem(application::Shield);
         CurrentUser.Inventory[4] = NewItem(5);
+        SaveCurrentUser();
         EXPECT_FALSE(CollectDebt());
         EXPECT_TRUE(Seen().ends_with("[2322]PISTOL[2323][2324]65[2325][2314][2316][2319]"));
         EXPECT_EQ(CurrentUser.AccumulatedRent, -1000 + 321 + 65);
+        // On the disk at once, so that no maintenance of another node pays interest on them meanwhile.
+        EXPECT_EQ(LoadUserRecord(1).BankAccount + LoadUserRecord(1).GameAccount, 0);
         EXPECT_FALSE(CollectDebt());
         EXPECT_TRUE(Seen().ends_with("[2331][2332]"));
         EXPECT_EQ(CurrentUser.AccumulatedRent, -1000 + 321 + 3 * 65);

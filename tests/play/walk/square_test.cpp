@@ -199,4 +199,23 @@ TEST_F(SquareTest, SeveralEntriesAreListedAndOneIsEnteredAtOnce) {
     });
 }
 
+TEST_F(SquareTest, OneWhomANodePlaysOrFightsOrWhoDiedSinceIsNotThere) {
+    Visit("", [] {
+        AddPlayer(9, "BOB", PlayerPlace());
+        std::optional<os::Lock> onLine = UserFile::TryHoldRecord(9);
+        SquareActions();
+        EXPECT_EQ(Seen(), "[230]");
+        onLine.reset();
+        SquareActions();
+        EXPECT_EQ(Seen(), "{enter 3 9}");
+
+        LiveWorld.SaveAll();
+        WorldImages otherNode = StoredWorld();
+        otherNode.Positions[9].Alive = false;  // a fight of another node has killed him
+        otherNode.Save({Image::Positions});
+        SquareActions();
+        EXPECT_EQ(Seen(), "[230]");
+    });
+}
+
 }  // namespace

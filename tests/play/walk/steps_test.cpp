@@ -235,6 +235,14 @@ TEST_F(StepTest, AZoneAcceptsByPlaceTerrainAndFlags) {
         EXPECT_EQ(zonesAt({2, 7, 5}), (Zones{Worm, Vulture}));
         EncounterZoneFilter = Worm;
         EXPECT_EQ(zonesAt({2, 7, 5}), Zones{Worm});
+        MonsterIndex[Worm - 1].MonsterFlags |= monster_flag::IsReal;
+        MonsterIndex[Worm - 1].IsReal = 3;
+        AddPlayer(3, "CAROL", {1, 9, 9});
+        EXPECT_EQ(zonesAt({2, 7, 5}), Zones{Worm});
+        {
+            const std::optional<os::Lock> onLine = UserFile::TryHoldRecord(3);
+            EXPECT_EQ(zonesAt({2, 7, 5}), Zones{}) << "the one the worm stands for is played or fought";
+        }
 
         // A data set of templates alone has nobody to meet.
         MonsterIndex.resize(3);
