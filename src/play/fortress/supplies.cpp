@@ -132,11 +132,12 @@ void SellStoredItem(int fortress) {
                             }};
     while (const auto slot = AskSlot(prompt)) {
         const TItem& device = devices[*slot];
-        if (device.empty()) {
-            Print(text::NoDeviceThere);
-        } else if (device.Is(application::FortressSpecial) && device.Var3.Has(special_bit::Permanent)) {
+        if (device.Is(application::FortressSpecial) && device.Var3.Has(special_bit::Permanent)) {
             Print(text::Permanent);
-        } else if (const BuyBack outcome = OfferToBuyBack(fortress, *slot); outcome == BuyBack::Gone) {
+            continue;
+        }
+        const BuyBack outcome = device.empty() ? BuyBack::Gone : OfferToBuyBack(fortress, *slot);
+        if (outcome == BuyBack::Gone) {
             Print(text::NoDeviceThere);
         } else if (outcome != BuyBack::Declined) {
             return;
