@@ -7,6 +7,7 @@
 #include "door/caller.h"
 #include "door/capture.h"
 #include "door/display.h"
+#include "door/input.h"
 #include "door/serial_port.h"
 #include "platform/console/console.h"
 #include "platform/os/process.h"
@@ -120,6 +121,8 @@ void FlushOutput() {
 }
 
 void Pause(int milliseconds) {
+    // The caller waits through it as through a wait for his key, and so may the others meanwhile.
+    if (KeyWaitCheck) KeyWaitCheck();
     // In slices, to notice a hang-up and to let a window repaint.
     const os::Milliseconds slice{HasLocalGraphics() ? 100 : 250};
     FlushOutput();
@@ -128,4 +131,5 @@ void Pause(int milliseconds) {
         os::Sleep(std::min(end - os::Monotonic(), slice));
         console::Current().Show();
     }
+    if (KeyWaitOver) KeyWaitOver();
 }

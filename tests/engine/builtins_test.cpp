@@ -1,5 +1,6 @@
 // The game's built-ins and hooks, and the bundled scripts that stand on them.
 #include "door/caller.h"
+#include "door/input.h"
 #include "door/pictures.h"
 #include "engine/load_game_data.h"
 #include "engine/script_builtins.h"
@@ -12,8 +13,10 @@
 #include "gamedata/places.h"
 #include "gamedata/run_state.h"
 #include "platform/os/process.h"
+#include "storage/game_lock.h"
 #include "tests/play_support/play_test.h"
 #include "tests/script/rig.h"
+#include "tests/support/fake_clock.h"
 
 using testing::HasSubstr;
 
@@ -159,6 +162,28 @@ TEST(Hooks, HandOverTheirParametersAndResults) {
         EXPECT_TRUE(HookMoveOk({}));
         EXPECT_FALSE(HookCheckEmWarp(other));
         EXPECT_THAT(rig.Line.Output(), HasSubstr("KETH Fault: unable to find procedure _moveok.\r\n"));
+    });
+}
+
+/// Tells whether this process held the game lock through any of the waits on it.
+struct LockWatchingClock : FakeClock {
+    void Wait(os::Milliseconds limit, std::initializer_list<int> descriptors) override {
+        heldWhileWaiting = heldWhileWaiting || GameFilesLock::IsHeld();
+        FakeClock::Wait(limit, descriptors);
+    }
+    bool heldWhileWaiting = false;
+};
+
+TEST(Hooks, AScriptThatPausesLeavesTheGameToTheOtherNodesMeanwhile) {
+    WithWorld([](WorldRig& rig) {
+        rig.Load("proc _menucallback() Pause(2000) end");
+        LockWatchingClock clock;
+        KeyWaitCheck = BeforeCallerWait;
+        KeyWaitOver = AfterCallerWait;
+        HookMenuCallback(2500);
+        KeyWaitCheck = KeyWaitOver = {};
+        EXPECT_GE(clock.Monotonic(), std::chrono::seconds(2));
+        EXPECT_FALSE(clock.heldWhileWaiting);
     });
 }
 
