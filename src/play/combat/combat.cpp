@@ -89,8 +89,12 @@ struct HeldCharacter {
     TUserRecord Record;
 };
 
+/// A script that runs during such a fight, such as an emergency warp's, may start another: it finds nobody.
+bool holdingForFight = false;
+
 std::optional<HeldCharacter> HoldForFight(int userNumber) {
-    if (!PlayerPositionTable.Has(userNumber) || userNumber == CurrentUserNumber) return std::nullopt;
+    if (holdingForFight || !PlayerPositionTable.Has(userNumber) || userNumber == CurrentUserNumber)
+        return std::nullopt;
     std::optional<os::Lock> hold = UserFile::TryHoldRecord(userNumber);
     if (!hold) return std::nullopt;
     const Place seen = PlaceOf(PlayerPositionTable[userNumber]);
@@ -136,6 +140,7 @@ bool FightPlayerClone(int userNumber) {
     // meanwhile, for the fight holds his record; but a maintenance of another node, or a script's write,
     // takes no hold, and what they stored during the fight stays.
     const StoredWithCurrentUser fought(userNumber, stored, OpponentFighter.User);
+    holdingForFight = true;
     if (!OpponentFighter.Monster.HasFlag(monster_flag::BriefLog)) {
         LogEntry(PlayerName(), text::LogAttacked, ProperCase(stored.Alias), text::LogAttackedEnd);
         AppendToPlayerNews(userNumber, text::NewsAttackedBy, PlayerName(), text::NewsEnd);
@@ -153,6 +158,7 @@ bool FightPlayerClone(int userNumber) {
         other.LastPlayerKilled = CurrentUserNumber;
     }
     SaveWithCurrentUser();
+    holdingForFight = false;
     return foughtOut;
 }
 

@@ -186,7 +186,11 @@ TEST_F(Fight, AStoredCharacterWhomANodeHoldsOrWhoHasLeftSinceIsNotThere) {
 TEST_F(Fight, AFightHoldsItsOpponentUntilWhatItDidIsStored) {
     Visit([] {
         StoreBob([](TUserRecord& bob) { bob.Inventory[1] = NewItem(application::Key); });
-        Line().Type("\r").Then([] { EXPECT_TRUE(UserFile::IsHeld(2)) << "nobody else plays or fights him"; });
+        AddPlayer(3, "CARL", PlayerPlace());
+        Line().Type("\r").Then([] {
+            EXPECT_TRUE(UserFile::IsHeld(2)) << "nobody else plays or fights him";
+            EXPECT_FALSE(FightPlayerClone(3)) << "as a script in the fight might start";
+        });
         Line().Type("AAA");
         EXPECT_TRUE(FightPlayerClone(2));
         EXPECT_FALSE(UserFile::IsHeld(2));
