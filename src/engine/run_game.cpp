@@ -59,13 +59,14 @@ void SaveAllOnExit() {
         UpdatePositionEntry(CurrentUserNumber, CurrentUser);
     }
     FlushLogCounters();
-    // What he dropped or took must stay in his pack or on the ground, not in both or neither.
-    LiveWorld.SaveAll([=] {
-        // Those of a maintenance that broke off go with the images that it changed.
-        std::vector<os::Patch> writes = HeldRecordWrites();
-        if (loggedOn) std::ranges::move(CurrentUserWrites(), std::back_inserter(writes));
-        return writes;
-    });
+    // What he dropped or took must stay in his pack or on the ground, not in both or neither; and what passed
+    // in a fight that the visit ends in, with both sides. Those of a maintenance that broke off go with the
+    // images that it changed.
+    if (loggedOn) {
+        StoreWorldWithCurrentUser(HeldRecordWrites);
+    } else {
+        LiveWorld.SaveAll(HeldRecordWrites);
+    }
     FlushRegistryIfDirty();
     CloseLiveFiles();
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "common/invariant.h"
 #include "platform/os/process.h"
@@ -126,11 +127,42 @@ os::Patch CloneWrite(int user, const TCloneRecord& clone) {
     return Opened(ClonesFile).PatchOf(user, clone);
 }
 
+namespace {
+
+/// The character whom a fight holds, while a StoredWithCurrentUser lives.
+struct FoughtCharacter {
+    int User;
+    /// His record as this node last stored it, or as the fight found it: what the fight changed since is
+    /// its own change to merge.
+    TUserRecord Known;
+    const TUserRecord* Changing;
+    std::optional<PendingWrite> OnceStored;
+};
+std::optional<FoughtCharacter> fought;
+
+/// For a save whose caller did not say that it has returned: the record on the disk tells.
+void SettleFoughtWrite() {
+    if (fought->OnceStored && BytesOf(LoadUserRecord(fought->User)) == BytesOf(fought->OnceStored->Written))
+        fought->Known = fought->OnceStored->Known;
+    fought->OnceStored.reset();
+}
+
+os::Patch FoughtCharacterWrite() {
+    SettleFoughtWrite();
+    TUserRecord written = Merged(fought->Known, *fought->Changing, LoadUserRecord(fought->User));
+    written.UserNumber = fought->User;
+    fought->OnceStored = {written, *fought->Changing};
+    return UserRecordWrite(fought->User, written);
+}
+
+}  // namespace
+
 std::vector<os::Patch> CurrentUserWrites() {
     SettlePendingWrite();
     std::vector<os::Patch> writes{UserRecordWrite(
         CurrentUserNumber, Merged(KnownUser, CurrentUser, LoadUserRecord(CurrentUserNumber)))};
     KnownOnceStored->Known = CurrentUser;
+    if (fought) writes.push_back(FoughtCharacterWrite());
     return writes;
 }
 
@@ -141,9 +173,18 @@ namespace {
 void RecordWritesStored() {
     if (KnownOnceStored) KnownUser = KnownOnceStored->Known;
     KnownOnceStored.reset();
+    if (fought && fought->OnceStored) fought->Known = std::exchange(fought->OnceStored, {})->Known;
 }
 
 }  // namespace
+
+StoredWithCurrentUser::StoredWithCurrentUser(int user, const TUserRecord& loaded,
+                                             const TUserRecord& changing) {
+    if (fought) os::Abort("two characters are held for fights at once");
+    fought = {user, loaded, &changing, {}};
+}
+
+StoredWithCurrentUser::~StoredWithCurrentUser() { fought.reset(); }
 
 namespace {
 
@@ -159,9 +200,14 @@ void SaveWithCurrentUser(const std::function<void()>& change, const RecordWrites
     ++changesRunning;
     if (change) change();
     --changesRunning;
+    StoreWorldWithCurrentUser(others);
+}
+
+void StoreWorldWithCurrentUser(const RecordWrites& others) {
+    if (fought) UpdatePositionEntry(fought->User, *fought->Changing);
     LiveWorld.SaveAll([&] {
-        std::vector<os::Patch> writes = CurrentUserWrites();
-        if (others) std::ranges::move(others(), std::back_inserter(writes));
+        std::vector<os::Patch> writes = others ? others() : std::vector<os::Patch>{};
+        std::ranges::move(CurrentUserWrites(), std::back_inserter(writes));
         return writes;
     });
     RecordWritesStored();
@@ -228,8 +274,7 @@ void BeginScriptTurn() {
 void EndScriptTurn() {
     if (!scriptTurn) return;
     if (CurrentUserNumber != 0) {
-        LiveWorld.SaveAll(CurrentUserWrites);
-        RecordWritesStored();
+        StoreWorldWithCurrentUser();
     } else {
         LiveWorld.SaveAll();
     }

@@ -70,8 +70,9 @@ void SyncUserFile();
 // or none. Ask for them under the game lock, as the save does. The user must be a record number.
 os::Patch UserRecordWrite(int user, const TUserRecord& record);
 os::Patch CloneWrite(int user, const TCloneRecord& clone);
-/// His record as SaveCurrentUser would write it. What it writes counts as known once the next save or step
-/// finds it on the disk; SaveWithCurrentUser knows it at once.
+/// His record as SaveCurrentUser would write it, with that of the character whom a fight holds. What it
+/// writes counts as known once the next save or step finds it on the disk; StoreWorldWithCurrentUser knows it
+/// at once.
 std::vector<os::Patch> CurrentUserWrites();
 /// While it lives, SaveUserRecord and SaveClone keep what they write in it, and LoadUserRecord and LoadClone
 /// read that back; its Writes are for the save that stores them with the images. One at a time.
@@ -92,6 +93,22 @@ std::vector<os::Patch> HeldRecordWrites();
 /// change must not wait for the caller.
 /// `others` gives the writes of other records that go with his, such as his clone's.
 void SaveWithCurrentUser(const std::function<void()>& change = {}, const RecordWrites& others = {});
+/// Stores every image with his record, and with the writes of `others` before his: the one save of his record
+/// for SaveWithCurrentUser, a script's turn and the exit.
+void StoreWorldWithCurrentUser(const RecordWrites& others = {});
+
+/// While it lives, the character whom a fight holds goes into every save of the player's record: what the
+/// fight has done to him so far goes over his record as it stands, and his entry in the positions follows
+/// it. So what passed between the two is stored together, at the end of the fight, by a save during it, or
+/// by the exit save of a visit that ends during it. `changing` is the fight's copy of him, and must outlive
+/// this.
+class StoredWithCurrentUser {
+public:
+    StoredWithCurrentUser(int user, const TUserRecord& loaded, const TUserRecord& changing);
+    ~StoredWithCurrentUser();
+    StoredWithCurrentUser(const StoredWithCurrentUser&) = delete;
+    StoredWithCurrentUser& operator=(const StoredWithCurrentUser&) = delete;
+};
 
 /// A data set's script reaches the images by their addresses, and may wait for the caller between reading
 /// a keep and changing it. So a script that the caller starts runs in turns that its waits divide: under the

@@ -81,18 +81,6 @@ void LoadStoredCharacter(const TUserRecord& stored) {
     }
 }
 
-/// What the fight did to him goes over his record as it stands, and it is stored at once with the attacker's
-/// record and the world, so that what passed between them is in one place whatever becomes of either node.
-/// No node plays him meanwhile, for the fight holds his record; but a maintenance of another node, or a
-/// script's write, takes no hold, and what they stored during the fight stays.
-void StoreFightAgainst(int userNumber, const TUserRecord& before, const TUserRecord& after) {
-    SaveWithCurrentUser([&] { UpdatePositionEntry(userNumber, after); },
-                        [&] {
-                            return std::vector{UserRecordWrite(
-                                userNumber, Merged(before, after, LoadUserRecord(userNumber)))};
-                        });
-}
-
 /// The stored character as he is now, held for the fight as his own node holds him while he plays: nobody
 /// logs on as him, and no other node fights him, until it ends. Nothing while another node holds him, or
 /// when he has died or left the map since this node last looked.
@@ -101,8 +89,12 @@ struct HeldCharacter {
     TUserRecord Record;
 };
 
+/// A script that runs during such a fight, such as an emergency warp's, may start another: it finds nobody.
+bool holdingForFight = false;
+
 std::optional<HeldCharacter> HoldForFight(int userNumber) {
-    if (!PlayerPositionTable.Has(userNumber) || userNumber == CurrentUserNumber) return std::nullopt;
+    if (holdingForFight || !PlayerPositionTable.Has(userNumber) || userNumber == CurrentUserNumber)
+        return std::nullopt;
     std::optional<os::Lock> hold = UserFile::TryHoldRecord(userNumber);
     if (!hold) return std::nullopt;
     const Place seen = PlaceOf(PlayerPositionTable[userNumber]);
@@ -142,6 +134,13 @@ bool FightPlayerClone(int userNumber) {
 
     CombatOpponentUser = userNumber;
     LoadStoredCharacter(stored);
+    // What the fight does to him is stored with the attacker's record and the world, by every save until it
+    // ends, so that what passed between them is in one place whatever becomes of either node: the thief's
+    // take before the first move is stored at once, and a visit may end at any wait. No node plays him
+    // meanwhile, for the fight holds his record; but a maintenance of another node, or a script's write,
+    // takes no hold, and what they stored during the fight stays.
+    const StoredWithCurrentUser fought(userNumber, stored, OpponentFighter.User);
+    holdingForFight = true;
     if (!OpponentFighter.Monster.HasFlag(monster_flag::BriefLog)) {
         LogEntry(PlayerName(), text::LogAttacked, ProperCase(stored.Alias), text::LogAttackedEnd);
         AppendToPlayerNews(userNumber, text::NewsAttackedBy, PlayerName(), text::NewsEnd);
@@ -158,7 +157,8 @@ bool FightPlayerClone(int userNumber) {
         CurrentUser.KilledByPlayer = userNumber;
         other.LastPlayerKilled = CurrentUserNumber;
     }
-    StoreFightAgainst(userNumber, stored, other);
+    SaveWithCurrentUser();
+    holdingForFight = false;
     return foughtOut;
 }
 

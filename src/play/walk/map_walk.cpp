@@ -143,6 +143,10 @@ void WalkWorldMap() {
         // What another node stores to him while he is on line, such as a maintenance's interest, he takes in
         // at his next turn.
         TakeInChangesToCurrentUser();
+        // A maintenance of another node charges his rent by his record on the disk: the level he walked to,
+        // and the level and experience that his fights brought, are stored by the turn after.
+        if (LevelExperienceShare(CurrentUser) != LevelExperienceShare(LoadUserRecord(CurrentUserNumber)))
+            SaveWithCurrentUser();
         if (CurrentUser.MapLevel == InFortress) {
             WakeInFortress();
         } else {

@@ -186,7 +186,11 @@ TEST_F(Fight, AStoredCharacterWhomANodeHoldsOrWhoHasLeftSinceIsNotThere) {
 TEST_F(Fight, AFightHoldsItsOpponentUntilWhatItDidIsStored) {
     Visit([] {
         StoreBob([](TUserRecord& bob) { bob.Inventory[1] = NewItem(application::Key); });
-        Line().Type("\r").Then([] { EXPECT_TRUE(UserFile::IsHeld(2)) << "nobody else plays or fights him"; });
+        AddPlayer(3, "CARL", PlayerPlace());
+        Line().Type("\r").Then([] {
+            EXPECT_TRUE(UserFile::IsHeld(2)) << "nobody else plays or fights him";
+            EXPECT_FALSE(FightPlayerClone(3)) << "as a script in the fight might start";
+        });
         Line().Type("AAA");
         EXPECT_TRUE(FightPlayerClone(2));
         EXPECT_FALSE(UserFile::IsHeld(2));
@@ -196,6 +200,51 @@ TEST_F(Fight, AFightHoldsItsOpponentUntilWhatItDidIsStored) {
         EXPECT_THAT(Ground(), ElementsAre("KEY")) << "dropped once";
     });
     EXPECT_EQ(StoredUser().Money, 1300);
+}
+
+// A visit may end at any wait of the fight, and a node may die there: what passed between the two so far
+// lies in one place, whether it is laptops that the other side has taken or that it has lost.
+TEST_F(Fight, WhatPassedBetweenTheTwoIsStoredWithBothWhereverTheVisitEnds) {
+    constexpr int Vulture = 7;  // of the fixture's fighters, the one that takes what lies on the ground
+    const auto scavengingBob = [] {
+        StoreBob([](TUserRecord& bob) { bob.FighterTemplate = Vulture; });
+        CreateObjectAt(NewItem(application::Laptop), PlayerPlace());
+    };
+    const struct {
+        std::string_view What, Keys;
+        std::function<void()> Arrange;
+        int Laptops;
+    } cases[] = {
+        {"hung up after the scavenger took one", "", scavengingBob, 1},
+        {"killed after the scavenger took one", "",
+         [&] {
+             scavengingBob();
+             Line().Then([] { _exit(0); });  // the node dies: no exit save
+         },
+         1},
+        {"hung up after a shockwave knocked one out of his pack", "\rS",
+         [] {
+             StoreBob(
+                 [](TUserRecord& bob) { std::ranges::fill(bob.Inventory, NewItem(application::Laptop)); });
+             CurrentUser.Equipment[equipment::RangedWeapon] =
+                 Weapon(application::RangedWeapon, 10, {weapon_bit::Shockwave});
+             SetupRecord.CombatChance = 100;
+         },
+         InventorySize},
+    };
+    const auto laptops = [](const auto& items) {
+        return std::ranges::count_if(items, [](const TItem& item) { return item.Is(application::Laptop); });
+    };
+    for (const auto& [what, keys, arrange, count] : cases) {
+        VisitUntilHalt(keys, [&] {
+            arrange();
+            FightPlayerClone(2);
+        });
+        const TUserRecord ada = StoredUser(), bob = StoredUser(2);
+        EXPECT_EQ(laptops(ada.Inventory) + laptops(bob.Inventory) + laptops(StoredWorld().Objects.Table),
+                  count)
+            << what;
+    }
 }
 
 TEST_F(Fight, AnEmergencyWarpSavesEitherSideWithOneHitPoint) {

@@ -13,6 +13,7 @@
 #include "gamedata/npc_fortresses.h"
 #include "gamedata/objects.h"
 #include "play/maintenance/steps.h"
+#include "play/walk/map_walk.h"
 #include "storage/registry.h"
 #include "storage/text_file.h"
 #include "tests/play_support/play_test.h"
@@ -100,6 +101,21 @@ TEST_F(Maintenance, PaysInterestRentWagesAndTheTaxShare) {
                 AllOf(HasSubstr("[2805]69[2808][2801]59[2809]"), HasSubstr("[2833]500[2834][2832](")));
     EXPECT_THAT(FileText("MREPORT.TXT"), HasSubstr("[2371]1001[2372][2371]500[2373][2374]2[2375]"));
     EXPECT_THAT(FileText("LOG.DAT"), HasSubstr("[741]59[743]"));
+}
+
+// Another node's maintenance reads his record on the disk: the level he stands on must be there, not the one
+// of his last save.
+TEST_F(Maintenance, ChargesACallerOnLineTheRentOfWhereHeStands) {
+    Visit([] {
+        MoveTo(CurrentUser, {2, 1, 1});  // the wilds ask 10 % of his experience
+        CurrentUser.Experience = 1000;
+    });
+    VisitUntilHalt("", [] {
+        MoveTo(CurrentUser, Home);
+        Line().Then([] { EXPECT_EQ(RunProgram("GAME", {"/M", "/NOAUTOMAINT"}).ExitCode, 0); });
+        WalkWorldMap();
+    });
+    EXPECT_EQ(StoredUser().AccumulatedRent, 0);
 }
 
 TEST_F(Maintenance, FiftyDaysKillAndRemoveOnlyWhoStaysAway) {
