@@ -186,6 +186,8 @@ StoredWithCurrentUser::StoredWithCurrentUser(int user, const TUserRecord& loaded
 
 StoredWithCurrentUser::~StoredWithCurrentUser() { fought.reset(); }
 
+bool StoredWithCurrentUser::IsHolding() { return fought.has_value(); }
+
 namespace {
 
 /// The changes of SaveWithCurrentUser that are running. None waits for the caller, but should one poll for

@@ -108,6 +108,9 @@ public:
     ~StoredWithCurrentUser();
     StoredWithCurrentUser(const StoredWithCurrentUser&) = delete;
     StoredWithCurrentUser& operator=(const StoredWithCurrentUser&) = delete;
+
+    /// One lives: a fight holds a character.
+    static bool IsHolding();
 };
 
 /// A data set's script reaches the images by their addresses, and may wait for the caller between reading

@@ -90,10 +90,9 @@ struct HeldCharacter {
 };
 
 /// A script that runs during such a fight, such as an emergency warp's, may start another: it finds nobody.
-bool holdingForFight = false;
-
 std::optional<HeldCharacter> HoldForFight(int userNumber) {
-    if (holdingForFight || !PlayerPositionTable.Has(userNumber) || userNumber == CurrentUserNumber)
+    if (StoredWithCurrentUser::IsHolding() || !PlayerPositionTable.Has(userNumber) ||
+        userNumber == CurrentUserNumber)
         return std::nullopt;
     std::optional<os::Lock> hold = UserFile::TryHoldRecord(userNumber);
     if (!hold) return std::nullopt;
@@ -140,7 +139,6 @@ bool FightPlayerClone(int userNumber) {
     // meanwhile, for the fight holds his record; but a maintenance of another node, or a script's write,
     // takes no hold, and what they stored during the fight stays.
     const StoredWithCurrentUser fought(userNumber, stored, OpponentFighter.User);
-    holdingForFight = true;
     if (!OpponentFighter.Monster.HasFlag(monster_flag::BriefLog)) {
         LogEntry(PlayerName(), text::LogAttacked, ProperCase(stored.Alias), text::LogAttackedEnd);
         AppendToPlayerNews(userNumber, text::NewsAttackedBy, PlayerName(), text::NewsEnd);
@@ -158,7 +156,6 @@ bool FightPlayerClone(int userNumber) {
         other.LastPlayerKilled = CurrentUserNumber;
     }
     SaveWithCurrentUser();
-    holdingForFight = false;
     return foughtOut;
 }
 
