@@ -25,8 +25,8 @@ inline bool LastKeyFromCaller = false;
 constexpr std::chrono::milliseconds IdleTime{50};
 /// Called in each round of a wait for a key; the rounds count from 0.
 inline std::function<void(int round)> KeyWaitHook;
-/// Called once as a wait for a key or a pause begins, and once as it ends: for what is done, or must hold,
-/// whenever the game waits for its caller, or he for it.
+/// Called once as a wait for a key, a pause or a wait for a PICTEL terminal's reply begins, and once as it
+/// ends: for what is done, or must hold, whenever the game waits for its caller, or he for it.
 inline std::function<void()> KeyWaitCheck, KeyWaitOver;
 
 /// Never 0.

@@ -50,7 +50,9 @@ void SetKeysAside() {
 
 }  // namespace
 
-PictelReply WaitPictelReply() {
+namespace {
+
+PictelReply AwaitPictelReply() {
     const os::Milliseconds end = os::Monotonic() + ReplyTime;
     while (os::Monotonic() < end && ComCarrier() && !os::StopRequested()) {
         if (const std::optional<char> byte = ComReadByte()) {
@@ -65,6 +67,16 @@ PictelReply WaitPictelReply() {
         }
     }
     return PictelReply::None;
+}
+
+}  // namespace
+
+PictelReply WaitPictelReply() {
+    // A wait for the caller's terminal is a wait for the caller, as one for his key is.
+    if (KeyWaitCheck) KeyWaitCheck();
+    const PictelReply reply = AwaitPictelReply();
+    if (KeyWaitOver) KeyWaitOver();
+    return reply;
 }
 
 PictelReply SendPictelPacket(PictelPacket type, std::string_view data) {

@@ -87,6 +87,20 @@ TEST_F(Pictel, APacketIsSentAgainUntilAcceptedAndNoKeyIsLost) {
     });
 }
 
+TEST_F(Pictel, AWaitForTheTerminalsReplyIsAWaitForTheCaller) {
+    Visit([](FakeLine& caller) {
+        PictelActive = true;
+        int begun = 0, ended = 0;
+        KeyWaitCheck = [&] { ++begun; };
+        KeyWaitOver = [&] { ++ended; };
+        caller.Type("\x06");
+        EXPECT_EQ(SendPictelPacket(PictelPacket::Mod, "x"), PictelReply::Accepted);
+        KeyWaitCheck = KeyWaitOver = {};
+        EXPECT_EQ(begun, 1);
+        EXPECT_EQ(ended, 1);
+    });
+}
+
 TEST_F(Pictel, ThreeFailedTriesEndTheMode) {
     Visit([](FakeLine& caller) {
         PictelActive = true;
